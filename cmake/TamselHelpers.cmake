@@ -1,0 +1,27 @@
+# Shared helpers for the project's targets and tests.
+
+# The environment every test runs in: offscreen, our import and plug-in paths,
+# and private XDG folders so that no setting of the machine leaks in.
+function(tamsel_test_environment test_name)
+    set(home ${CMAKE_BINARY_DIR}/test-home/${test_name})
+    file(MAKE_DIRECTORY ${home}/config ${home}/data ${home}/cache ${home}/runtime)
+    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml;QT_PLUGIN_PATH=${TAMSEL_PLUGIN_OUTPUT_DIRECTORY};XDG_CONFIG_HOME=${home}/config;XDG_CONFIG_DIRS=${home}/config-dirs;XDG_DATA_HOME=${home}/data;XDG_DATA_DIRS=${home}/data-dirs;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;HOME=${home};QT_QUICK_CONTROLS_STYLE=org.orvik.tamsel;ASAN_OPTIONS=detect_leaks=0;UBSAN_OPTIONS=print_stacktrace=1;${ARGN}")
+endfunction()
+
+# A QtTest executable: tamsel_add_test(NAME SOURCES ... LIBRARIES ... [ENVIRONMENT ...])
+function(tamsel_add_test name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    qt_add_executable(${name} ${arg_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${name} PRIVATE Qt6::Test ${arg_LIBRARIES})
+    add_test(NAME ${name} COMMAND ${name})
+    tamsel_test_environment(${name} ${arg_ENVIRONMENT})
+endfunction()
+
+# A Qt Quick Test suite: every tst_*.qml file in DIRECTORY, run by the shared runner.
+function(tamsel_add_qml_test name)
+    cmake_parse_arguments(arg "" "DIRECTORY" "ENVIRONMENT;DEPENDS" ${ARGN})
+    add_test(NAME ${name} COMMAND tamsel-quicktest -input ${arg_DIRECTORY})
+    tamsel_test_environment(${name} ${arg_ENVIRONMENT})
+endfunction()
