@@ -47,7 +47,8 @@ const Module &implModule()
                          "SpinBoxIndicator", "StandardRectangle", "SwitchIndicator",
                          "TextEditBackground" })
             << "singleton Theme 254.0 Theme.qml" << "singleton Units 254.0 Units.qml",
-        { "", "depends QtQuick" } };
+        // Qt 6.11's tooling writes this line straight after the singletons, with no blank line.
+        { "depends QtQuick" } };
     return m;
 }
 

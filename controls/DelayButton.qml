@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.DelayButton {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    // The template has no highlighted state, so the button stays in the Button set.
+    Tapestra.Theme.colorSet: Tapestra.Theme.Button
+    Tapestra.Theme.inherit: false
+
+    padding: Tapestra.Units.mediumSpacing
+    leftPadding: (!(control.contentItem as Impl.IconLabelLayout)?.hasIcon
+                  && (control.contentItem as Impl.IconLabelLayout)?.textBesideIcon)
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: (control.contentItem as Impl.IconLabelLayout)?.hasLabel && display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    spacing: Tapestra.Units.mediumSpacing
+
+    // Fill over what remains of the delay; drain in three tenths of the time the
+    // same amount took to fill. The int duration truncates toward zero.
+    transition: Transition {
+        NumberAnimation {
+            duration: control.delay * (control.pressed ? 1.0 - control.progress : 0.3 * control.progress)
+        }
+    }
+
+    icon.width: Tapestra.Units.iconSizes.sizeForLabels
+    icon.height: Tapestra.Units.iconSizes.sizeForLabels
+
+    Tapestra.MnemonicData.enabled: enabled && visible
+    Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
+    Tapestra.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
+
+    // Emits clicked only: a mnemonic does not stand in for holding the button down.
+    // Off while the control is disabled or hidden: its mnemonic then does nothing.
+    // An explicit "&x" in the text is left to the template's own mnemonic handling;
+    // "&&" stands for a literal ampersand and names no mnemonic.
+    Shortcut {
+        sequence: control.Tapestra.MnemonicData.sequence
+        enabled: control.Tapestra.MnemonicData.enabled && !/(^|[^&])(&&)*&[^&]/.test(control.text)
+        onActivated: control.clicked()
+    }
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        text: control.Tapestra.MnemonicData.richTextLabel
+    }
+
+    background: Impl.ButtonBackground {
+        control: control
+        color: control.palette.button
+
+        // Grows from the leading edge and follows the background's rounded outline:
+        // the trailing corners round only as the fill reaches the far corners.
+        Impl.StandardRectangle {
+            id: progressFillRect
+
+            property real leftRadius: Impl.Units.smallRadius
+            property real radiusThreshold: progressFillRect.parent.width - progressFillRect.leftRadius
+            property real rightRadius: progressFillRect.width > progressFillRect.radiusThreshold
+                                       ? progressFillRect.width - progressFillRect.radiusThreshold : 0
+
+            visible: progressFillRect.width > 0
+            x: control.mirrored ? (1 - control.progress) * progressFillRect.parent.width : 0
+            width: control.progress * progressFillRect.parent.width
+            height: progressFillRect.parent.height
+
+            topLeftRadius: control.mirrored ? progressFillRect.rightRadius : progressFillRect.leftRadius
+            bottomLeftRadius: control.mirrored ? progressFillRect.rightRadius : progressFillRect.leftRadius
+            topRightRadius: control.mirrored ? progressFillRect.leftRadius : progressFillRect.rightRadius
+            bottomRightRadius: control.mirrored ? progressFillRect.leftRadius : progressFillRect.rightRadius
+
+            color: Tapestra.Theme.alternateBackgroundColor
+            border.color: Tapestra.Theme.focusColor
+            border.width: (progressFillRect.parent as Rectangle)?.border.width ?? 0
+
+            // A fill narrower than its corner radius cannot be round at full height.
+            states: [
+                State {
+                    name: "normalHeight"
+                    when: progressFillRect.width >= progressFillRect.leftRadius
+                    PropertyChanges {
+                        progressFillRect.y: 0
+                        progressFillRect.height: progressFillRect.parent.height
+                    }
+                },
+                State {
+                    name: "reducedHeight"
+                    when: progressFillRect.width < progressFillRect.leftRadius
+                    PropertyChanges {
+                        progressFillRect.y: progressFillRect.leftRadius / 2
+                        progressFillRect.height: progressFillRect.parent.height - progressFillRect.leftRadius
+                    }
+                }
+            ]
+            transitions: Transition {
+                to: "normalHeight"
+                NumberAnimation {
+                    property: "height"
+                    duration: control.delay * (progressFillRect.leftRadius / progressFillRect.parent.width)
+                }
+                YAnimator {
+                    duration: control.delay * (progressFillRect.leftRadius / progressFillRect.parent.width)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.GroupBox {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding,
+                            implicitLabelWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    padding: Impl.Units.veryLargeSpacing
+    spacing: Tapestra.Units.mediumSpacing
+    // The title sits above the content; an empty title takes no room.
+    topPadding: padding + (implicitLabelWidth > 0 ? implicitLabelHeight + spacing : 0)
+
+    label: Label {
+        x: control.leftPadding
+        width: control.availableWidth
+        text: control.title
+        font: control.font
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignVCenter
+    }
+}

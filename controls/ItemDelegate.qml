@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.ItemDelegate {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    hoverEnabled: true
+
+    spacing: Tapestra.Units.smallSpacing
+    // Taller rows for fingers.
+    padding: Tapestra.Settings.tabletMode ? Tapestra.Units.largeSpacing : Tapestra.Units.mediumSpacing
+    horizontalPadding: Tapestra.Units.smallSpacing * 2
+    // An application's indicator stands at the leading edge, before the content.
+    leftPadding: !control.mirrored && control.indicator
+                 ? control.horizontalPadding + control.implicitIndicatorWidth + control.spacing
+                 : control.horizontalPadding
+    rightPadding: control.mirrored && control.indicator
+                  ? control.horizontalPadding + control.implicitIndicatorWidth + control.spacing
+                  : control.horizontalPadding
+
+    icon.width: Tapestra.Units.iconSizes.smallMedium
+    icon.height: Tapestra.Units.iconSizes.smallMedium
+
+    // Repeats a text that the content cuts short, for a content item that says so
+    // (the style's own does not). Touch has no hover, so a press shows it there; a
+    // touch also hovers the item it lands on, which must not count as hover.
+    T.ToolTip.visible: (Tapestra.Settings.tabletMode
+                        ? control.down
+                        : control.hovered && !Tapestra.Settings.hasTransientTouchInput)
+                       && !!control.contentItem?.["truncated"] // qmllint disable missing-property
+    T.ToolTip.text: control.text
+    T.ToolTip.delay: Tapestra.Units.toolTipDelay
+
+    // Insets split the paddings between neighbouring rows; table cells touch.
+    leftInset: TableView.view ? 0 : control.horizontalPadding / 2
+    rightInset: TableView.view ? 0 : control.horizontalPadding / 2
+    topInset: TableView.view ? 0 : Math.ceil(control.verticalPadding / 2)
+    bottomInset: TableView.view ? 0 : Math.floor(control.verticalPadding / 2)
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+    }
+
+    // Filling the whole row, the background draws its own inner margins.
+    background: Impl.DelegateBackground {
+        control: control
+        anchors.fill: parent
+    }
+}

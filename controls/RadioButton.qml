@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.RadioButton {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    // No background and no colour set: the label and its focus underline follow the
+    // surroundings; the indicator picks its own colours.
+    padding: Impl.Units.verySmallSpacing
+    horizontalPadding: Tapestra.Units.mediumSpacing
+    spacing: Tapestra.Units.mediumSpacing
+
+    hoverEnabled: Application.styleHints.useHoverEffects
+
+    icon.width: Tapestra.Units.iconSizes.sizeForLabels
+    icon.height: Tapestra.Units.iconSizes.sizeForLabels
+
+    Tapestra.MnemonicData.enabled: enabled && visible
+    Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
+    Tapestra.MnemonicData.label: text
+
+    // Off while the control is disabled or hidden: its mnemonic then does nothing.
+    // An explicit "&x" in the text is left to the template's own mnemonic handling;
+    // "&&" stands for a literal ampersand and names no mnemonic.
+    Shortcut {
+        sequence: control.Tapestra.MnemonicData.sequence
+        enabled: control.Tapestra.MnemonicData.enabled && !/(^|[^&])(&&)*&[^&]/.test(control.text)
+        onActivated: control.checked = true
+    }
+
+    indicator: Impl.RadioIndicator {
+        control: control
+    }
+
+    contentItem: Impl.InlineIconLabelContent {
+        control: control
+        text: control.Tapestra.MnemonicData.richTextLabel
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.RadioDelegate {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    padding: Tapestra.Units.mediumSpacing
+    spacing: Tapestra.Units.mediumSpacing
+    // A text edge gets the wider padding; an icon, or the indicator at the trailing
+    // edge, keeps the plain one. Left and right stay physical when mirrored.
+    leftPadding: (!(control.contentItem as Impl.IconLabelLayout)?.hasIcon
+                  && (control.contentItem as Impl.IconLabelLayout)?.textBesideIcon)
+                 || control.display === T.AbstractButton.TextOnly
+                 || control.display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : control.horizontalPadding
+    rightPadding: !control.indicator?.visible && (control.contentItem as Impl.IconLabelLayout)?.hasLabel
+                  && control.display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.mediumHorizontalPadding : control.horizontalPadding
+
+    icon.width: Tapestra.Units.iconSizes.sizeForLabels
+    icon.height: Tapestra.Units.iconSizes.sizeForLabels
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+    }
+
+    // The indicator goes to the trailing side, opposite the start of the text.
+    indicator: Impl.RadioIndicator {
+        control: control
+        mirrored: !control.mirrored
+    }
+
+    background: Impl.DelegateBackground {
+        control: control
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.RoundButton {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    // Line up with neighbouring text on the label's baseline.
+    baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
+
+    // A flat round button at rest blends into its surroundings.
+    Tapestra.Theme.colorSet: highlighted ? Tapestra.Theme.Selection : Tapestra.Theme.Button
+    Tapestra.Theme.inherit: flat && !down && !checked
+
+    padding: Tapestra.Units.mediumSpacing
+    spacing: Tapestra.Units.mediumSpacing
+
+    icon.width: Tapestra.Units.iconSizes.sizeForLabels
+    icon.height: Tapestra.Units.iconSizes.sizeForLabels
+
+    Tapestra.MnemonicData.enabled: enabled && visible
+    Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
+    Tapestra.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
+
+    // Off while the control is disabled or hidden: its mnemonic then does nothing.
+    // An explicit "&x" in the text is left to the template's own mnemonic handling;
+    // "&&" stands for a literal ampersand and names no mnemonic.
+    Shortcut {
+        sequence: control.Tapestra.MnemonicData.sequence
+        enabled: control.Tapestra.MnemonicData.enabled && !/(^|[^&])(&&)*&[^&]/.test(control.text)
+        onActivated: control.clicked()
+    }
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        text: control.Tapestra.MnemonicData.richTextLabel
+    }
+
+    background: Impl.ButtonBackground {
+        control: control
+        radius: control.radius
+    }
+}

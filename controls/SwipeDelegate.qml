@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.SwipeDelegate {
+    id: control
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    padding: Tapestra.Units.mediumSpacing
+    spacing: Tapestra.Units.mediumSpacing
+    // A text edge gets the wider padding, an icon the plain one. Left and right
+    // stay physical when mirrored.
+    leftPadding: (!(control.contentItem as Impl.IconLabelLayout)?.hasIcon
+                  && (control.contentItem as Impl.IconLabelLayout)?.textBesideIcon)
+                 || control.display === T.AbstractButton.TextOnly
+                 || control.display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : control.horizontalPadding
+    rightPadding: (control.contentItem as Impl.IconLabelLayout)?.hasLabel && control.display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.mediumHorizontalPadding : control.horizontalPadding
+
+    icon.width: Tapestra.Units.iconSizes.sizeForLabels
+    icon.height: Tapestra.Units.iconSizes.sizeForLabels
+
+    // What the swipe moves or reveals ends at the row's edges.
+    clip: true
+
+    swipe.transition: Transition {
+        SmoothedAnimation {
+            velocity: 3
+            easing.type: Easing.InOutCubic
+        }
+    }
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+    }
+
+    background: Impl.DelegateBackground {
+        control: control
+    }
+}

@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.ToolButton {
+    id: control
+
+    // Shows the drop-down arrow; the framework sets it through the background's showMenuArrow.
+    property bool __showMenuArrow: false
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    flat: true
+    hoverEnabled: Application.styleHints.useHoverEffects
+
+    Tapestra.Theme.colorSet: Tapestra.Theme.Button
+    Tapestra.Theme.inherit: false
+
+    padding: Tapestra.Units.largeSpacing
+    leftPadding: (!(control.contentItem as Impl.IconLabelLayout)?.hasIcon
+                  && (control.contentItem as Impl.IconLabelLayout)?.textBesideIcon)
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.largeHorizontalPadding : horizontalPadding
+    rightPadding: (control.contentItem as Impl.IconLabelLayout)?.hasLabel && display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.largeHorizontalPadding : horizontalPadding
+    spacing: Tapestra.Units.mediumSpacing
+
+    icon.width: Tapestra.Units.iconSizes.sizeForLabels
+    icon.height: Tapestra.Units.iconSizes.sizeForLabels
+
+    Tapestra.MnemonicData.enabled: enabled && visible
+    Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
+    Tapestra.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
+
+    // Off while the control is disabled or hidden: its mnemonic then does nothing.
+    // An explicit "&x" in the text is left to the template's own mnemonic handling;
+    // "&&" stands for a literal ampersand and names no mnemonic.
+    Shortcut {
+        sequence: control.Tapestra.MnemonicData.sequence
+        enabled: control.Tapestra.MnemonicData.enabled && !/(^|[^&])(&&)*&[^&]/.test(control.text)
+        onActivated: control.clicked()
+    }
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+        text: control.Tapestra.MnemonicData.richTextLabel
+    }
+
+    // Most tool buttons have no arrow: the icon item exists only while it is shown.
+    indicator: Loader {
+        anchors.right: control.right
+        anchors.rightMargin: control.rightPadding
+        anchors.verticalCenter: control.verticalCenter
+        visible: control.__showMenuArrow
+        active: visible
+
+        sourceComponent: Tapestra.Icon {
+            implicitWidth: control.icon.width
+            implicitHeight: control.icon.height
+            source: "arrow-down"
+        }
+    }
+
+    background: Impl.ButtonBackground {
+        property alias showMenuArrow: control.__showMenuArrow
+
+        control: control
+    }
+}

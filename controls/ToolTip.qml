@@ -1,0 +1,116 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.ToolTip {
+    id: control
+
+    // Lines of about 63.5 mm (2.5 in) on the screen. pixelDensity already counts
+    // device-independent pixels per millimetre, so the device pixel ratio stays out.
+    property real __preferredWidth: Screen.pixelDensity * 63.5
+
+    // As wide as the first line of the text broken at the preferred width. Widths
+    // are rounded up so that the label never wraps or elides early; the extra
+    // pixel keeps the box from leaving surplus room on the right.
+    // A content item put in place of the label gives its own width, or that of its
+    // only child. The popup unparents the label it replaces, and says nothing to a
+    // binding on contentItem; implicitContentWidth stays 0 while this binding sets
+    // the content width.
+    contentWidth: contentWidthSource?.parent?.parent
+                  ? Math.ceil(contentWidthSource.contentWidth) + 1
+                  : Math.ceil(control.contentItem?.implicitWidth
+                              || (control.contentChildren.length === 1 ? control.contentChildren[0].implicitWidth : 0))
+
+    Tapestra.Theme.colorSet: Tapestra.Theme.Tooltip
+    Tapestra.Theme.inherit: false
+
+    x: parent ? Math.round((parent.width - implicitWidth) / 2) : 0
+    y: -implicitHeight - Tapestra.Units.smallSpacing
+    z: 999
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            contentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding)
+
+    padding: Tapestra.Units.mediumSpacing
+    horizontalPadding: Impl.Units.mediumHorizontalPadding
+
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
+
+    delay: Tapestra.Units.toolTipDelay
+
+    // The popup's transitions animate the popup item by name; an animator without
+    // a target would finish at once.
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            easing.type: Easing.OutCubic
+            duration: Tapestra.Units.shortDuration
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            easing.type: Easing.InCubic
+            duration: Tapestra.Units.shortDuration
+        }
+    }
+
+    contentItem: Label {
+        text: control.text
+        font: control.font
+        wrapMode: Text.WordWrap
+
+        // Lays out the first line only, at the preferred width: its contentWidth is
+        // that line's width. Text metrics cannot wrap at words.
+        Text {
+            id: contentWidthSource
+
+            readonly property Text label: parent as Text
+
+            visible: false
+            width: control.__preferredWidth
+            maximumLineCount: 1
+            text: label.text
+            font: label.font
+            wrapMode: label.wrapMode
+            renderType: label.renderType
+            horizontalAlignment: label.horizontalAlignment
+            verticalAlignment: label.verticalAlignment
+            elide: label.elide
+            fontSizeMode: label.fontSizeMode
+            lineHeight: label.lineHeight
+            lineHeightMode: label.lineHeightMode
+            minimumPixelSize: label.minimumPixelSize
+            minimumPointSize: label.minimumPointSize
+            style: label.style
+            textFormat: label.textFormat
+        }
+    }
+
+    background: Impl.StandardRectangle {
+        implicitHeight: Impl.Units.mediumControlHeight
+        implicitWidth: implicitHeight
+        radius: Impl.Units.smallRadius
+        color: Tapestra.Theme.backgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Impl.Theme.separatorColor()
+
+        // Its default radius is the background's.
+        Impl.LargeShadow {}
+    }
+
+    T.Overlay.modal: Component {
+        Impl.OverlayModalBackground {}
+    }
+    T.Overlay.modeless: Component {
+        Impl.OverlayDimBackground {}
+    }
+}

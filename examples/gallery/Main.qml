@@ -1,0 +1,106 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+ApplicationWindow {
+    id: window
+
+    // One entry per page; the name is also the --page value and the screenshot's file name.
+    // Pages load by file, so that one that fails (a control still missing its
+    // dependencies, say) leaves the others working.
+    component PageEntry: QtObject {
+        required property string name
+        required property string title
+        required property string file
+    }
+
+    readonly property list<PageEntry> pages: [
+        PageEntry { name: "buttons"; title: qsTr("Buttons"); file: "pages/ButtonsPage.qml" },
+        PageEntry { name: "toggles"; title: qsTr("Toggles"); file: "pages/TogglesPage.qml" },
+        PageEntry { name: "delegates"; title: qsTr("Delegates"); file: "pages/DelegatesPage.qml" },
+        PageEntry { name: "panes"; title: qsTr("Panes"); file: "pages/PanesPage.qml" },
+        PageEntry { name: "popups"; title: qsTr("Bars, menus and popups"); file: "pages/PopupsPage.qml" },
+        PageEntry { name: "views"; title: qsTr("Views"); file: "pages/ViewsPage.qml" },
+        PageEntry { name: "input"; title: qsTr("Text and input"); file: "pages/InputPage.qml" },
+        PageEntry { name: "ranges"; title: qsTr("Ranges"); file: "pages/RangesPage.qml" }
+    ]
+    readonly property list<string> pageNames: pages.map(entry => entry.name)
+    property string currentPage: Gallery.initialPage || "buttons"
+    readonly property int currentIndex: Math.max(0, pageNames.indexOf(currentPage))
+    readonly property bool pageReady: pageLoader.status === Loader.Ready
+
+    width: 1100
+    height: 760
+    visible: true
+    title: qsTr("Tamsel Gallery")
+
+    header: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            spacing: 8
+
+            Label {
+                text: window.pages[window.currentIndex].title
+                font.bold: true
+                elide: Label.ElideRight
+                Layout.fillWidth: true
+            }
+            Label {
+                text: Gallery.styleName
+                opacity: 0.7
+            }
+            Switch {
+                text: qsTr("&Dark")
+                checked: Gallery.colorScheme === "TamselDark"
+                onToggled: Gallery.colorScheme = checked ? "TamselDark" : "TamselLight"
+            }
+            Loader {
+                active: Gallery.frameworkAvailable
+                source: "TabletModeSwitch.qml"
+            }
+        }
+    }
+
+    ListView {
+        id: navigation
+        width: 190
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        model: window.pages
+        currentIndex: window.currentIndex
+        ScrollIndicator.vertical: ScrollIndicator {}
+        delegate: ItemDelegate {
+            required property PageEntry modelData
+            width: ListView.view.width
+            text: modelData.title
+            highlighted: ListView.isCurrentItem
+            onClicked: window.currentPage = modelData.name
+        }
+    }
+
+    ToolSeparator {
+        id: divider
+        orientation: Qt.Vertical
+        anchors.left: navigation.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+    }
+
+    Loader {
+        id: pageLoader
+        anchors.left: divider.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        source: Qt.resolvedUrl(window.pages[window.currentIndex].file)
+    }
+
+    Label {
+        anchors.centerIn: pageLoader
+        visible: pageLoader.status === Loader.Error
+        text: qsTr("This page could not be loaded; the messages say why.")
+    }
+}

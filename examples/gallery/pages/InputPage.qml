@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+GalleryPage {
+    sample: Component {
+        ColumnLayout {
+            spacing: 8
+
+            Label { text: qsTr("Text fields") }
+            TextField { placeholderText: qsTr("Name"); Layout.fillWidth: true }
+            TextField { text: qsTr("Tamsel"); Layout.fillWidth: true }
+            TextField {
+                text: "secret"
+                echoMode: TextInput.Password
+                Layout.fillWidth: true
+            }
+
+            Label { text: qsTr("Text area") }
+            TextArea {
+                text: qsTr("A text area holds several lines.\nThis is the second one, and it is long enough to wrap.")
+                wrapMode: TextArea.Wrap
+                Layout.fillWidth: true
+            }
+            TextArea {
+                placeholderText: qsTr("Notes")
+                Layout.fillWidth: true
+            }
+
+            Label { text: qsTr("Combo boxes") }
+            RowLayout {
+                spacing: 8
+                ComboBox { model: [qsTr("Apple"), qsTr("Banana"), qsTr("Cherry")] }
+                ComboBox {
+                    editable: true
+                    model: [qsTr("Red"), qsTr("Green"), qsTr("Blue")]
+                }
+            }
+
+            RowLayout {
+                spacing: 24
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
+                    Label { text: qsTr("Spin boxes") }
+                    SpinBox { value: 42; to: 100 }
+                    SpinBox { value: 3; to: 10; editable: true }
+                }
+                ColumnLayout {
+                    Layout.alignment: Qt.AlignTop
+                    Label { text: qsTr("Tumblers") }
+                    RowLayout {
+                        spacing: 0
+                        Tumbler { model: 24; visibleItemCount: 3; currentIndex: 9 }
+                        Tumbler { model: 60; visibleItemCount: 3; currentIndex: 30 }
+                    }
+                }
+            }
+        }
+    }
+}

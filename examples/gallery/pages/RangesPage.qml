@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+GalleryPage {
+    sample: Component {
+        ColumnLayout {
+            spacing: 8
+
+            Label { text: qsTr("Sliders") }
+            Slider { value: 0.4; Layout.fillWidth: true }
+            Slider {
+                from: 0
+                to: 10
+                stepSize: 1
+                snapMode: Slider.SnapAlways
+                value: 3
+                Layout.fillWidth: true
+            }
+            RangeSlider {
+                first.value: 0.2
+                second.value: 0.7
+                Layout.fillWidth: true
+            }
+
+            RowLayout {
+                spacing: 16
+                Slider { orientation: Qt.Vertical; value: 0.6; implicitHeight: 120 }
+                Dial { value: 0.3 }
+                BusyIndicator { running: true }
+            }
+
+            Label { text: qsTr("Progress bars") }
+            ProgressBar { value: 0.6; Layout.fillWidth: true }
+            ProgressBar { indeterminate: true; Layout.fillWidth: true }
+
+            Label { text: qsTr("Indicators and scroll bars") }
+            PageIndicator {
+                count: 5
+                currentIndex: 2
+                interactive: true
+            }
+            ScrollBar {
+                orientation: Qt.Horizontal
+                size: 0.3
+                position: 0.2
+                policy: ScrollBar.AlwaysOn
+                Layout.fillWidth: true
+            }
+            ScrollIndicator {
+                orientation: Qt.Horizontal
+                size: 0.3
+                position: 0.5
+                active: true
+                Layout.fillWidth: true
+            }
+        }
+    }
+}

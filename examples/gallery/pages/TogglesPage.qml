@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+GalleryPage {
+    sample: Component {
+        ColumnLayout {
+            spacing: 4
+
+            Label { text: qsTr("Check boxes") }
+            CheckBox { text: qsTr("&Wi-Fi"); checked: true }
+            CheckBox { text: qsTr("&Bluetooth") }
+            CheckBox {
+                text: qsTr("&Some of them")
+                tristate: true
+                checkState: Qt.PartiallyChecked
+            }
+
+            // A parent box that sums up its children, both ways.
+            ButtonGroup {
+                id: fileKinds
+                exclusive: false
+                checkState: allFiles.checkState
+            }
+            CheckBox {
+                id: allFiles
+                text: qsTr("&All files")
+                checkState: fileKinds.checkState
+            }
+            CheckBox {
+                text: qsTr("&Images")
+                checked: true
+                leftPadding: 2 * indicator.width
+                ButtonGroup.group: fileKinds
+            }
+            CheckBox {
+                text: qsTr("&Music")
+                leftPadding: 2 * indicator.width
+                ButtonGroup.group: fileKinds
+            }
+
+            Label { text: qsTr("Radio buttons"); Layout.topMargin: 8 }
+            ButtonGroup { id: sizes }
+            RadioButton { text: qsTr("Sma&ll"); ButtonGroup.group: sizes }
+            RadioButton { text: qsTr("M&edium"); checked: true; ButtonGroup.group: sizes }
+            RadioButton { text: qsTr("La&rge"); ButtonGroup.group: sizes }
+
+            Label { text: qsTr("Switches"); Layout.topMargin: 8 }
+            Switch { text: qsTr("&Notifications"); checked: true }
+            Switch { text: qsTr("S&ounds") }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class MnemonicScope;
+
+/*!
+ * Mnemonics of labelled controls, attached in QML as Tapestra.MnemonicData.
+ *
+ * Within one scope (a window, or the popup that holds the control) every
+ * enabled label gets one distinct letter or digit: labels that name their own
+ * with "&x" keep it, then dialog buttons, action elements and menu items get
+ * one each, the first letters of words first. "&&" is a literal ampersand, and
+ * so is an ampersand before anything but a letter or digit ("Tom & Jerry").
+ * Assignment runs once per scope after a batch of changes, at the next turn
+ * of the event loop; disabling clears the sequence at once.
+ */
+class MnemonicAttached : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MnemonicData)
+    QML_UNCREATABLE("MnemonicData is an attached property")
+    QML_ATTACHED(MnemonicAttached)
+
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged FINAL)
+    Q_PROPERTY(MnemonicAttached::ControlType controlType READ controlType WRITE setControlType NOTIFY controlTypeChanged FINAL)
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged FINAL)
+    /*! The label as HTML: the mnemonic underlined, the rest escaped. */
+    Q_PROPERTY(QString richTextLabel READ richTextLabel NOTIFY richTextLabelChanged FINAL)
+    /*! The label with "&" before the mnemonic and literal ampersands doubled. */
+    Q_PROPERTY(QString mnemonicLabel READ mnemonicLabel NOTIFY richTextLabelChanged FINAL)
+    /*! Alt plus the mnemonic; empty while disabled or without one. */
+    Q_PROPERTY(QKeySequence sequence READ sequence NOTIFY sequenceChanged FINAL)
+
+public:
+    // The order of the first three is the order in which labels get a letter.
+    enum ControlType {
+        DialogButton,
+        ActionElement,
+        MenuItem,
+        FormLabel,
+        SecondaryControl,
+    };
+    Q_ENUM(ControlType)
+
+    explicit MnemonicAttached(QObject *parent = nullptr);
+    ~MnemonicAttached() override;
+
+    static MnemonicAttached *qmlAttachedProperties(QObject *object);
+
+    bool enabled() const;
+    void setEnabled(bool enabled);
+
+    ControlType controlType() const;
+    void setControlType(ControlType type);
+
+    QString label() const;
+    void setLabel(const QString &label);
+
+    QString richTextLabel() const;
+    QString mnemonicLabel() const;
+    QKeySequence sequence() const;
+
+Q_SIGNALS:
+    void enabledChanged();
+    void controlTypeChanged();
+    void labelChanged();
+    void richTextLabelChanged();
+    void sequenceChanged();
+
+private:
+    friend class MnemonicScope;
+
+    void parseLabel();
+    // The letter (an index into the plain label) given by the scope.
+    void setAssigned(int index);
+    void invalidate();
+    QObject *findScope() const;
+
+    QString m_label;
+    QString m_plain;        // the label as shown: "&x" -> "x", "&&" -> "&"
+    int m_explicit = -1;    // index in m_plain of an explicit mnemonic
+    bool m_hasExplicitMarker = false; // "&" before a letter or digit
+    int m_assigned = -1;    // index in m_plain of the mnemonic in effect
+    bool m_enabled = false;
+    ControlType m_type = ActionElement;
+    quint64 m_serial = 0;
+    QPointer<MnemonicScope> m_scope;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// Process-wide switches of touch and mobile behaviour. tabletMode and
+// isMobile start from TAPESTRA_TABLET_MODE and TAPESTRA_IS_MOBILE (1/true,
+// 0/false); hasTransientTouchInput follows the last real input: a touch sets
+// it, a mouse clears it. All three can be written.
+class Settings : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(bool tabletMode READ tabletMode WRITE setTabletMode NOTIFY tabletModeChanged FINAL)
+    Q_PROPERTY(bool isMobile READ isMobile WRITE setIsMobile NOTIFY isMobileChanged FINAL)
+    Q_PROPERTY(bool hasTransientTouchInput READ hasTransientTouchInput WRITE setHasTransientTouchInput NOTIFY hasTransientTouchInputChanged FINAL)
+
+public:
+    explicit Settings(QObject *parent = nullptr);
+    ~Settings() override;
+
+    bool tabletMode() const;
+    void setTabletMode(bool tablet);
+
+    bool isMobile() const;
+    void setIsMobile(bool mobile);
+
+    bool hasTransientTouchInput() const;
+    void setHasTransientTouchInput(bool touch);
+
+Q_SIGNALS:
+    void tabletModeChanged();
+    void isMobileChanged();
+    void hasTransientTouchInputChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_tabletMode = false;
+    bool m_isMobile = false;
+    bool m_hasTransientTouchInput = false;
+};

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+Impl.StandardRectangle {
+    id: background
+
+    property T.AbstractButton control: background.parent as T.AbstractButton
+
+    property T.ButtonGroup buttonGroup: background.control?.T.ButtonGroup.group ?? null
+    // Buttons whose parent lays them out with no gap touch and form one segmented row.
+    property bool zeroOrLessSpacing: {
+        const parentItem = background.control?.parent
+        return !!parentItem && "spacing" in parentItem && parentItem["spacing"] <= 0
+    }
+    // The corners follow the group's own list. Qt lists the buttons joined through
+    // the attached property last joined first, so in a row the first of the list
+    // is the rightmost button and rounds its right-hand corners.
+    property bool isInButtonGroup: background.buttonGroup !== null
+    property bool isFirstInButtonGroup: background.isInButtonGroup
+        && background.buttonGroup.buttons[0] === background.control
+    property bool isLastInButtonGroup: background.isInButtonGroup
+        && background.buttonGroup.buttons[background.buttonGroup.buttons.length - 1] === background.control
+    property real leftRadius: !background.isInButtonGroup
+        || (background.isLastInButtonGroup && background.zeroOrLessSpacing) ? background.radius : 0
+    property real rightRadius: !background.isInButtonGroup
+        || (background.isFirstInButtonGroup && background.zeroOrLessSpacing) ? background.radius : 0
+
+    // Only buttons have flat and highlighted; a delay button has neither.
+    readonly property bool __flat: (background.control as T.Button)?.flat ?? false
+    readonly property bool __highlighted: (background.control as T.Button)?.highlighted ?? false
+
+    property color flatColor: Qt.rgba(Tapestra.Theme.backgroundColor.r, Tapestra.Theme.backgroundColor.g,
+                                      Tapestra.Theme.backgroundColor.b, 0)
+    property bool highlightBackground: !!background.control
+        && (background.control.down || background.control.checked)
+    property bool highlightBorder: !!background.control && background.control.enabled
+        && (background.control.down || background.control.checked || background.__highlighted
+            || background.control.visualFocus || background.control.hovered)
+
+    radius: Impl.Units.smallRadius
+    topLeftRadius: background.leftRadius
+    bottomLeftRadius: background.leftRadius
+    topRightRadius: background.rightRadius
+    bottomRightRadius: background.rightRadius
+
+    implicitWidth: background.implicitHeight
+    implicitHeight: Impl.Units.mediumControlHeight
+
+    // Unlike the border, this does not ask for enabled: a disabled flat button
+    // still shows while it is down or checked.
+    visible: !background.__flat || background.control.down
+             || background.control.checked || background.__highlighted
+             || background.control.visualFocus || background.control.hovered
+    color: background.highlightBackground ? Tapestra.Theme.alternateBackgroundColor
+         : background.__flat ? background.flatColor
+         : Tapestra.Theme.backgroundColor
+    border.color: background.highlightBorder ? Tapestra.Theme.focusColor
+                : background.__flat ? "transparent"
+                : Impl.Theme.separatorColor()
+    border.width: Impl.Units.smallBorder
+
+    // Animate only into the highlighted look: each behaviour is enabled while the
+    // condition that selects the highlighted colour holds. The gate also reads
+    // targetValue: a Behavior stores the new value and emits targetValueChanged
+    // before it reads enabled, so the gate is re-evaluated at the very write, with
+    // the control already in its new state, whatever order the bindings run in.
+    // A gate on the state alone can lag behind the colour binding (when it runs
+    // first, or when another binding reads the colour), and then the colour snaps
+    // into the highlight and animates out of it. The read must feed the result:
+    // compiled bindings drop a read whose value is unused (void, comma). Every
+    // gated colour of the style uses this same form.
+    Behavior on color {
+        enabled: targetValue !== undefined && background.highlightBackground
+        ColorAnimation {
+            duration: Tapestra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    Behavior on border.color {
+        enabled: targetValue !== undefined && background.highlightBorder
+        ColorAnimation {
+            duration: Tapestra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Impl.SmallBoxShadow {
+        opacity: background.control?.down ? 0 : 1
+        visible: !!background.control && !background.__flat && background.control.enabled
+        radius: background.radius
+    }
+
+    Impl.FocusRect {
+        baseRadius: background.radius
+        visible: background.control?.visualFocus ?? false
+    }
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel
+import org.orvik.tamsel.impl as Impl
+
+// The check box: a rounded square with a check mark or a partial mark that is
+// uncovered from left to right when it appears.
+Impl.StandardRectangle {
+    id: indicator
+
+    property T.AbstractButton control: indicator.parent as T.AbstractButton
+    // Menu items have no check state of their own and set this.
+    property int checkState: (indicator.control as T.CheckBox)?.checkState
+                             ?? (indicator.control as T.CheckDelegate)?.checkState ?? Qt.Unchecked
+    property int symbolSize: Impl.Units.symbolSize(Math.min(indicator.width, indicator.height))
+    property bool mirrored: indicator.control?.mirrored ?? false
+    readonly property bool controlHasContent: (indicator.control?.contentItem?.width ?? 0) > 0
+
+    // A delegate's whole row shows the press; its box does not fill as well.
+    property bool highlightBackground: indicator.checkState !== Qt.Unchecked
+        || (!!indicator.control?.down && !(indicator.control instanceof T.CheckDelegate))
+    property bool highlightBorder: !!indicator.control
+        && (indicator.control.down || indicator.checkState !== Qt.Unchecked
+            || !!(indicator.control as T.ItemDelegate)?.highlighted
+            || !!(indicator.control as T.MenuItem)?.highlighted || indicator.control.visualFocus
+            || indicator.control.hovered)
+    // No reveal for the check state a control is created with.
+    property bool loaded: false
+
+    visible: indicator.control?.checkable ?? false
+    implicitWidth: indicator.implicitHeight
+    implicitHeight: Impl.Units.inlineControlHeight
+    // Centred when there is no content beside it, else at the leading padding edge.
+    x: !indicator.control ? 0
+     : !indicator.controlHasContent
+       ? indicator.control.leftPadding + (indicator.control.availableWidth - indicator.width) / 2
+     : indicator.mirrored ? indicator.control.width - indicator.width - indicator.control.rightPadding
+     : indicator.control.leftPadding
+    y: indicator.control
+       ? indicator.control.topPadding + (indicator.control.availableHeight - indicator.height) / 2 : 0
+
+    Tapestra.Theme.colorSet: Tapestra.Theme.Button
+    Tapestra.Theme.inherit: false
+
+    color: indicator.highlightBackground ? Tapestra.Theme.alternateBackgroundColor : Tapestra.Theme.backgroundColor
+    radius: Impl.Units.smallRadius
+    border.width: Impl.Units.smallBorder
+    border.color: indicator.highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+
+    // Into the highlight only. Reading targetValue re-evaluates the gate at the
+    // write itself, in the new state, whatever order the bindings run in.
+    Behavior on color {
+        enabled: targetValue !== undefined && indicator.highlightBackground
+        ColorAnimation {
+            duration: Tapestra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    Behavior on border.color {
+        enabled: targetValue !== undefined && indicator.highlightBorder
+        ColorAnimation {
+            duration: Tapestra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Impl.SmallBoxShadow {
+        opacity: indicator.control?.down ? 0 : 1
+        visible: indicator.control?.enabled ?? false
+        radius: indicator.radius
+    }
+
+    Impl.PaintedSymbol {
+        id: checkmark
+
+        anchors.centerIn: parent
+        // The pen's width on each side keeps the stroke whole and on whole pixels.
+        height: indicator.symbolSize + 2 * checkmark.penWidth
+        width: checkmark.height
+        color: Tapestra.Theme.textColor
+        symbolType: Impl.PaintedSymbol.Checkmark
+        visible: indicator.checkState === Qt.Checked
+    }
+
+    Item {
+        id: partialCheckmark
+
+        anchors.centerIn: parent
+        width: indicator.symbolSize
+        height: 2
+        visible: indicator.checkState === Qt.PartiallyChecked
+
+        Impl.StandardRectangle {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: height
+            height: partialCheckmark.height
+            color: Tapestra.Theme.textColor
+        }
+        Impl.StandardRectangle {
+            anchors.centerIn: parent
+            width: height
+            height: partialCheckmark.height
+            color: Tapestra.Theme.textColor
+        }
+        Impl.StandardRectangle {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: height
+            height: partialCheckmark.height
+            color: Tapestra.Theme.textColor
+        }
+    }
+
+    Impl.FocusRect {
+        baseRadius: indicator.radius
+        visible: indicator.control?.visualFocus ?? false
+    }
+
+    // Covers the mark in the box's own (possibly animating) fill and shrinks
+    // toward its right edge, so the mark shows from left to right.
+    Impl.StandardRectangle {
+        id: sidewaysRevealRect
+
+        antialiasing: true
+        anchors.right: checkmark.right
+        anchors.top: checkmark.top
+        anchors.bottom: checkmark.bottom
+        width: 0
+        visible: sidewaysRevealRect.width > 0
+        color: indicator.color
+    }
+
+    NumberAnimation {
+        id: sidewaysRevealAnimation
+
+        target: sidewaysRevealRect
+        property: "width"
+        from: checkmark.width
+        to: 0
+        duration: Tapestra.Units.shortDuration
+    }
+
+    states: [
+        State {
+            name: "unchecked"
+            when: indicator.checkState === Qt.Unchecked
+        },
+        State {
+            name: "checked"
+            when: indicator.checkState === Qt.Checked
+        },
+        State {
+            name: "partiallychecked"
+            when: indicator.checkState === Qt.PartiallyChecked
+        }
+    ]
+
+    // The state group settles before onCompleted, so the first state starts no reveal.
+    onStateChanged: {
+        if (!indicator.loaded || (indicator.state !== "checked" && indicator.state !== "partiallychecked")
+                || Tapestra.Settings.isMobile)
+            return
+        sidewaysRevealAnimation.restart()
+    }
+    Component.onCompleted: indicator.loaded = true
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+// The combo box's highlighted is a signal, not a state, so this reads neither
+// highlighted nor checked, and it knows the editable mode.
+Impl.StandardRectangle {
+    id: background
+
+    property T.ComboBox control: background.parent as T.ComboBox
+
+    property color flatColor: Qt.rgba(Tapestra.Theme.backgroundColor.r, Tapestra.Theme.backgroundColor.g,
+                                      Tapestra.Theme.backgroundColor.b, 0)
+    property bool highlightBackground: background.control?.down ?? false
+    property bool highlightBorder: !!background.control
+        && (background.control.down || background.control.visualFocus || background.control.hovered)
+
+    implicitWidth: 200
+    implicitHeight: Impl.Units.mediumControlHeight
+    radius: Impl.Units.smallRadius
+
+    visible: !background.control || !background.control.flat || background.control.editable
+             || background.highlightBorder
+    color: background.highlightBackground ? Tapestra.Theme.alternateBackgroundColor
+         : background.control?.flat ? background.flatColor
+         : Tapestra.Theme.backgroundColor
+    border.color: background.highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
+    border.width: Impl.Units.smallBorder
+
+    // Gated as in ButtonBackground: reading targetValue re-evaluates the gate at the write.
+    Behavior on color {
+        enabled: targetValue !== undefined && background.highlightBackground
+        ColorAnimation {
+            duration: Tapestra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    Behavior on border.color {
+        enabled: targetValue !== undefined && background.highlightBorder
+        ColorAnimation {
+            duration: Tapestra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Impl.SmallBoxShadow {
+        opacity: background.control?.down ? 0 : 1
+        visible: !!background.control && !background.control.editable && !background.control.flat
+                 && background.control.enabled
+        radius: background.radius
+    }
+
+    Impl.FocusRect {
+        baseRadius: background.radius
+        visible: background.control?.visualFocus ?? false
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+// The row of a list delegate, with a rounded inner rectangle inset by its own
+// paddings that carries the highlight, press, hover and focus looks.
+Impl.StandardRectangle {
+    id: background
+
+    property T.ItemDelegate control: background.parent as T.ItemDelegate
+
+    readonly property bool highlight: !!background.control
+        && (background.control.highlighted || background.control.down)
+    // The view puts row and index into its delegate's context; outside a view
+    // they are simply absent, hence the typeof tests.
+    readonly property bool useAlternatingColors: {
+        const tableView = background.control?.TableView.view ?? null
+        // qmllint disable unqualified
+        if (tableView && tableView.alternatingRows && typeof row !== "undefined" && row % 2 === 1)
+            return true
+        return !!background.control?.Tapestra.Theme.useAlternateBackgroundColor
+            && typeof index !== "undefined" && index % 2 === 1
+        // qmllint enable unqualified
+    }
+    readonly property color hoverColor: Qt.rgba(Tapestra.Theme.hoverColor.r, Tapestra.Theme.hoverColor.g,
+                                                Tapestra.Theme.hoverColor.b, 0.3)
+    readonly property color highlightColor: Tapestra.Theme.highlightColor
+    readonly property color normalColor: background.useAlternatingColors ? Tapestra.Theme.alternateBackgroundColor
+                                                                         : Tapestra.Theme.backgroundColor
+    // Focus given by a view moving its current item also shows, not only keyboard focus.
+    readonly property bool reallyFocus: !!background.control && (background.control.visualFocus
+        || (background.control.activeFocus && background.control.focusReason === Qt.OtherFocusReason))
+
+    property real horizontalPadding: Tapestra.Units.smallSpacing
+    property real verticalPadding: Tapestra.Units.smallSpacing
+    property real cornerRadius: Impl.Units.smallRadius
+
+    readonly property bool __hoverLook: !!background.control
+        && (background.control.hovered || background.reallyFocus)
+
+    color: background.normalColor
+
+    Impl.StandardRectangle {
+        anchors.fill: parent
+        anchors.leftMargin: background.horizontalPadding
+        anchors.rightMargin: background.horizontalPadding
+        // Split so that consecutive delegates' inner rectangles are one padding apart.
+        anchors.topMargin: Math.ceil(background.verticalPadding / 2)
+        anchors.bottomMargin: Math.floor(background.verticalPadding / 2)
+        radius: background.cornerRadius
+        color: background.highlight ? background.highlightColor
+             : background.__hoverLook ? background.hoverColor
+             : background.normalColor
+        border.width: 1
+        border.color: background.highlight ? background.highlightColor
+                    : background.__hoverLook ? Tapestra.Theme.hoverColor
+                    : "transparent"
+    }
+}

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel
+import org.orvik.tamsel.impl as Impl
+
+// The content item of button-like controls: the control's icon beside or under
+// its text, with room kept free for the indicator, a missing icon and an arrow.
+// The paddings name sides by reading direction: leftPadding is the leading one.
+Impl.IconLabelLayout {
+    id: content
+
+    property T.AbstractButton control: content.parent as T.AbstractButton
+
+    property bool reserveSpaceForIndicator: false
+    property bool reserveSpaceForIcon: false
+    property bool reserveSpaceForArrow: false
+
+    // The indicator is on the trailing side when its centre lies on the trailing half.
+    property bool oppositeSideIndicator: {
+        const indicator = content.control?.indicator
+        if (!indicator)
+            return false
+        const indicatorCentre = indicator.x + indicator.width / 2
+        const controlCentre = content.control.width / 2
+        return content.mirrored ? indicatorCentre <= controlCentre : indicatorCentre > controlCentre
+    }
+
+    property real padding: 0
+    property real horizontalPadding: content.padding
+    property real verticalPadding: content.padding
+
+    // Room for the indicator on whichever side it stands.
+    readonly property real __indicatorSpace: {
+        const indicator = content.control?.indicator
+        if (indicator && indicator.visible && indicator.width > 0)
+            return indicator.width + content.spacing
+        return content.reserveSpaceForIndicator ? Units.inlineControlHeight + content.spacing : 0
+    }
+
+    icon.name: content.control?.icon.name ?? ""
+    icon.source: content.control?.icon.source ?? ""
+    icon.width: content.control?.icon.width ?? 0
+    icon.height: content.control?.icon.height ?? 0
+    icon.color: content.control?.icon.color ?? "transparent"
+    icon.cache: content.control?.icon.cache ?? true
+
+    text: content.control?.text ?? ""
+    font: content.control?.font ?? Application.font
+    color: Tapestra.Theme.textColor
+
+    leftPadding: {
+        let padding = content.horizontalPadding
+        if (!content.oppositeSideIndicator)
+            padding += content.__indicatorSpace
+        const iconWidth = content.control?.icon.width ?? 0
+        if (content.reserveSpaceForIcon && !content.hasIcon && iconWidth > 0)
+            padding += iconWidth + content.spacing
+        return padding
+    }
+    rightPadding: {
+        let padding = content.horizontalPadding
+        if (content.oppositeSideIndicator)
+            padding += content.__indicatorSpace
+        // Only menu items have an arrow; other controls give no room for one.
+        const arrow = (content.control as T.MenuItem)?.arrow
+        if (arrow && (arrow.visible || content.reserveSpaceForArrow) && arrow.width > 0)
+            padding += arrow.width + content.spacing
+        return padding
+    }
+    topPadding: content.verticalPadding
+    bottomPadding: content.verticalPadding
+
+    spacing: content.control?.spacing ?? 0
+    mirrored: content.control?.mirrored ?? false
+    alignment: Qt.AlignCenter
+    display: content.control?.display ?? T.AbstractButton.TextBesideIcon
+
+    // The layout sets firstLayoutCompleted after its first pass, so nothing
+    // animates while the control is being created.
+    iconComponent: Component {
+        Tapestra.Icon {
+            id: iconItem
+
+            property bool firstLayoutCompleted: false
+
+            visible: iconItem.valid
+
+            Behavior on opacity {
+                enabled: iconItem.firstLayoutCompleted
+                OpacityAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+        }
+    }
+
+    labelComponent: Component {
+        Text {
+            id: labelItem
+
+            property bool firstLayoutCompleted: false
+
+            visible: labelItem.text.length > 0
+            linkColor: Tapestra.Theme.linkColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+
+            Behavior on x {
+                enabled: labelItem.firstLayoutCompleted
+                XAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+            Behavior on y {
+                enabled: labelItem.firstLayoutCompleted
+                YAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+            Behavior on opacity {
+                enabled: labelItem.firstLayoutCompleted
+                OpacityAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import org.orvik.tamsel.impl as Impl
+
+// Dims the window behind a modal popup, more strongly than a modeless one.
+Impl.OverlayDimBackground {
+    color: Qt.rgba(0, 0, 0, 0.4)
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+// The radio button: a circle with a round mark that grows into place when checked.
+Impl.StandardRectangle {
+    id: indicator
+
+    property T.AbstractButton control: indicator.parent as T.AbstractButton
+    property bool mirrored: indicator.control?.mirrored ?? false
+    readonly property bool controlHasContent: (indicator.control?.contentItem?.width ?? 0) > 0
+
+    readonly property bool __highlightBackground: !!indicator.control
+        && (indicator.control.down || indicator.control.checked)
+    readonly property bool __highlightBorder: !!indicator.control
+        && (indicator.control.down || indicator.control.checked || indicator.control.visualFocus
+            || indicator.control.hovered)
+
+    implicitWidth: indicator.implicitHeight
+    implicitHeight: Impl.Units.inlineControlHeight
+    // Centred when there is no content beside it, else at the leading padding edge.
+    x: !indicator.control ? 0
+     : !indicator.controlHasContent
+       ? indicator.control.leftPadding + (indicator.control.availableWidth - indicator.width) / 2
+     : indicator.mirrored ? indicator.control.width - indicator.width - indicator.control.rightPadding
+     : indicator.control.leftPadding
+    y: indicator.control
+       ? indicator.control.topPadding + (indicator.control.availableHeight - indicator.height) / 2 : 0
+    radius: indicator.width / 2
+
+    Tapestra.Theme.colorSet: Tapestra.Theme.Button
+    Tapestra.Theme.inherit: false
+
+    color: indicator.__highlightBackground ? Tapestra.Theme.alternateBackgroundColor : Tapestra.Theme.backgroundColor
+    border.width: Impl.Units.smallBorder
+    border.color: indicator.__highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+
+    // Into the highlight only. Reading targetValue re-evaluates the gate at the
+    // write itself, in the new state, whatever order the bindings run in.
+    Behavior on color {
+        enabled: targetValue !== undefined && indicator.__highlightBackground
+        ColorAnimation {
+            duration: Tapestra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+    Behavior on border.color {
+        enabled: targetValue !== undefined && indicator.__highlightBorder
+        ColorAnimation {
+            duration: Tapestra.Units.shortDuration
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Impl.SmallBoxShadow {
+        opacity: indicator.control?.down ? 0 : 1
+        visible: indicator.control?.enabled ?? false
+        radius: indicator.radius
+    }
+
+    Impl.StandardRectangle {
+        id: mark
+
+        anchors.centerIn: parent
+        // An odd size, so the centred dot has a centre pixel.
+        implicitHeight: {
+            let h = indicator.height * 0.4
+            h -= h % 2
+            return Math.round(h + 1)
+        }
+        implicitWidth: mark.implicitHeight
+        radius: mark.height / 2
+        color: Tapestra.Theme.textColor
+        visible: indicator.control?.checked ?? false
+        scale: 0.8
+    }
+
+    Impl.FocusRect {
+        baseRadius: indicator.radius
+        visible: indicator.control?.visualFocus ?? false
+    }
+
+    states: [
+        State {
+            name: "unchecked"
+            when: !indicator.control?.checked
+            PropertyChanges {
+                mark.scale: 0.8
+            }
+        },
+        State {
+            name: "checked"
+            when: indicator.control?.checked ?? false
+            PropertyChanges {
+                mark.scale: 1
+            }
+        }
+    ]
+
+    // Only from "unchecked": the first state, entered from the base state, never animates.
+    transitions: Transition {
+        from: "unchecked"
+        to: "checked"
+        ScaleAnimator {
+            target: mark
+            duration: Tapestra.Units.shortDuration
+            easing.type: Easing.OutQuad
+        }
+    }
+}

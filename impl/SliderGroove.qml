@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Templates as Templates
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+// The groove of sliders and range sliders, with the fill between the start
+// and end positions. It runs from handle centre to handle centre at the two
+// ends of the travel, one groove radius further, so its round ends lie under
+// the handles.
+Impl.StandardRectangle {
+    id: groove
+
+    // No default: the slider sets it.
+    property Templates.Control control
+    readonly property Templates.Slider __slider: groove.control as Templates.Slider
+    readonly property Templates.RangeSlider __rangeSlider: groove.control as Templates.RangeSlider
+
+    property real startPosition: groove.__rangeSlider?.first.position ?? 0
+    property real endPosition: groove.__rangeSlider?.second.position ?? groove.__slider?.position ?? 0
+    readonly property bool isRangeSlider: groove.__rangeSlider !== null
+    readonly property real handleWidth: (groove.isRangeSlider ? groove.__rangeSlider.first.handle
+                                                              : groove.__slider?.handle)?.width ?? 0
+    readonly property real handleHeight: (groove.isRangeSlider ? groove.__rangeSlider.first.handle
+                                                               : groove.__slider?.handle)?.height ?? 0
+    readonly property real secondHandleWidth: groove.isRangeSlider
+        ? groove.__rangeSlider.second.handle?.width ?? 0 : groove.handleWidth
+    readonly property real secondHandleHeight: groove.isRangeSlider
+        ? groove.__rangeSlider.second.handle?.height ?? 0 : groove.handleHeight
+    readonly property bool horizontal: groove.__rangeSlider?.horizontal ?? groove.__slider?.horizontal ?? false
+    readonly property bool vertical: groove.__rangeSlider?.vertical ?? groove.__slider?.vertical ?? false
+
+    // The template mirrors the handles of a horizontal slider, so the fill
+    // then runs from the right end to meet them.
+    readonly property bool __fillFromRight: groove.horizontal && (groove.control?.mirrored ?? false)
+
+    x: (groove.control?.leftPadding ?? 0) + (groove.horizontal
+        ? (groove.control?.mirrored ? groove.secondHandleWidth : groove.handleWidth) / 2 - groove.radius
+        : ((groove.control?.availableWidth ?? 0) - groove.width) / 2)
+    y: (groove.control?.topPadding ?? 0) + (groove.vertical
+        ? groove.secondHandleHeight / 2 - groove.radius
+        : ((groove.control?.availableHeight ?? 0) - groove.height) / 2)
+    implicitWidth: groove.horizontal ? 200 : Impl.Units.grooveHeight
+    implicitHeight: groove.vertical ? 200 : Impl.Units.grooveHeight
+    width: groove.horizontal
+           ? (groove.control?.availableWidth ?? 0) - groove.handleWidth / 2 - groove.secondHandleWidth / 2
+             + Impl.Units.grooveHeight
+           : groove.implicitWidth
+    height: groove.vertical
+            ? (groove.control?.availableHeight ?? 0) - groove.handleHeight / 2 - groove.secondHandleHeight / 2
+              + Impl.Units.grooveHeight
+            : groove.implicitHeight
+    radius: Impl.Units.grooveHeight / 2
+    color: Tapestra.Theme.backgroundColor
+    border.width: Impl.Units.smallBorder
+    border.color: Impl.Theme.separatorColor()
+
+    Impl.StandardRectangle {
+        id: fill
+
+        // The travel of a handle's centre: the groove less one groove height.
+        readonly property real __travel: (groove.horizontal ? groove.width : groove.height) - Impl.Units.grooveHeight
+        // Distances of the fill's ends from the groove's start and end.
+        property real __startMargin: groove.startPosition * fill.__travel
+        property real __endMargin: (1 - groove.endPosition) * fill.__travel
+        // No motion for the position a slider is created with.
+        property bool loaded: false
+
+        anchors.fill: parent
+        anchors.leftMargin: !groove.horizontal ? 0 : groove.__fillFromRight ? fill.__endMargin : fill.__startMargin
+        anchors.rightMargin: !groove.horizontal ? 0 : groove.__fillFromRight ? fill.__startMargin : fill.__endMargin
+        anchors.topMargin: groove.vertical ? fill.__endMargin : 0
+        anchors.bottomMargin: groove.vertical ? fill.__startMargin : 0
+        radius: groove.radius
+        color: Tapestra.Theme.alternateBackgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Tapestra.Theme.focusColor
+
+        // The same motion as the handles', so the fill's ends keep up with them.
+        Behavior on __startMargin {
+            enabled: fill.loaded && !Tapestra.Settings.hasTransientTouchInput
+            SmoothedAnimation {
+                duration: Tapestra.Units.longDuration
+                velocity: 800
+            }
+        }
+        Behavior on __endMargin {
+            enabled: fill.loaded && !Tapestra.Settings.hasTransientTouchInput
+            SmoothedAnimation {
+                duration: Tapestra.Units.longDuration
+                velocity: 800
+            }
+        }
+
+        // The handles take their places just after the slider completes; glide only after that.
+        Timer {
+            interval: 1
+            running: true
+            onTriggered: fill.loaded = true
+        }
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+// One step button of a spin box: an arrow, a separator toward the text and a
+// highlight that shows on press and fades after release. It reads the spin
+// box's up or down object, not the control.
+Item {
+    id: indicator
+
+    property QtObject button: null
+    property bool mirrored: false
+    property int alignment: Qt.AlignLeft
+    property bool leftAligned: indicator.alignment === Qt.AlignLeft
+    property bool rightAligned: indicator.alignment === Qt.AlignRight
+    property real leftRadius: indicator.__onLeft ? Impl.Units.smallRadius : 0
+    property real rightRadius: indicator.__onRight ? Impl.Units.smallRadius : 0
+
+    // Mirroring swaps the ends.
+    readonly property bool __onLeft: (indicator.leftAligned && !indicator.mirrored)
+                                     || (indicator.rightAligned && indicator.mirrored)
+    readonly property bool __onRight: (indicator.rightAligned && !indicator.mirrored)
+                                      || (indicator.leftAligned && indicator.mirrored)
+    // The spin box's up and down objects are of a type QML cannot name.
+    readonly property bool __pressed: !!indicator.button?.pressed // qmllint disable missing-property
+    readonly property bool __hovered: !!indicator.button?.hovered // qmllint disable missing-property
+    readonly property bool __highlighted: indicator.__pressed || indicator.__hovered
+
+    x: indicator.__onLeft ? 0 : (indicator.parent?.width ?? 0) - indicator.width
+    height: indicator.parent?.height ?? 0
+    implicitWidth: indicator.implicitHeight
+    implicitHeight: Impl.Units.mediumControlHeight
+
+    Impl.StandardRectangle {
+        id: separator
+
+        // Along the edge that faces the text.
+        x: indicator.__onLeft ? indicator.width - separator.width : 0
+        width: Impl.Units.smallBorder
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: Tapestra.Units.smallSpacing
+        anchors.bottomMargin: Tapestra.Units.smallSpacing
+        color: indicator.__highlighted ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+
+        // Into the highlight only. Reading targetValue re-evaluates the gate at the
+    // write itself, in the new state, whatever order the bindings run in.
+        Behavior on color {
+            enabled: targetValue !== undefined && indicator.__highlighted
+            ColorAnimation {
+                duration: Tapestra.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+
+    Impl.StandardRectangle {
+        id: pressedBg
+
+        anchors.fill: parent
+        opacity: 0
+        Tapestra.Theme.colorSet: Tapestra.Theme.Button
+        Tapestra.Theme.inherit: false
+        color: Tapestra.Theme.alternateBackgroundColor
+        border.color: Tapestra.Theme.focusColor
+        border.width: Impl.Units.smallBorder
+        // Only the outer corners are round.
+        topLeftRadius: indicator.leftRadius
+        bottomLeftRadius: indicator.leftRadius
+        topRightRadius: indicator.rightRadius
+        bottomRightRadius: indicator.rightRadius
+
+        states: State {
+            name: "pressed"
+            when: indicator.__pressed
+            PropertyChanges {
+                pressedBg.opacity: 1
+                pressedBg.visible: true
+            }
+        }
+        // Full strength at once on press; a fade after release.
+        transitions: Transition {
+            from: "pressed"
+            to: ""
+            SequentialAnimation {
+                OpacityAnimator {
+                    target: pressedBg
+                    from: 1
+                    to: 0
+                    duration: Tapestra.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                }
+                PropertyAction {
+                    target: pressedBg
+                    property: "visible"
+                    value: false
+                }
+            }
+        }
+    }
+
+    Tapestra.Icon {
+        id: arrow
+
+        anchors.centerIn: parent
+        implicitWidth: arrow.implicitHeight
+        implicitHeight: Tapestra.Units.iconSizes.sizeForLabels
+        // The arrows follow the role, not the end the button stands at.
+        source: indicator.leftAligned ? "arrow-down" : "arrow-up"
+    }
+}

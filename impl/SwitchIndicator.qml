@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+// The switch: a rounded track, a fill from the track's start to the handle's
+// centre, and a round handle at the control's visual position.
+Item {
+    id: indicator
+
+    property T.AbstractButton control: indicator.parent as T.AbstractButton
+    property bool mirrored: indicator.control?.mirrored ?? false
+    readonly property bool controlHasContent: (indicator.control?.contentItem?.width ?? 0) > 0
+
+    // Only the switch templates have a visual position.
+    readonly property real __visualPosition: (indicator.control as T.Switch)?.visualPosition
+                                             ?? (indicator.control as T.SwitchDelegate)?.visualPosition ?? 0
+    // The template mirrors the visual position with the layout, so the track
+    // starts on the right then; this is the control's mirroring, not the placement's.
+    readonly property bool __fillFromRight: indicator.control?.mirrored ?? false
+
+    implicitWidth: indicator.implicitHeight * 2
+    implicitHeight: Impl.Units.inlineControlHeight
+    // Centred when there is no content beside it, else at the leading padding edge.
+    x: !indicator.control ? 0
+     : !indicator.controlHasContent
+       ? indicator.control.leftPadding + (indicator.control.availableWidth - indicator.width) / 2
+     : indicator.mirrored ? indicator.control.width - indicator.width - indicator.control.rightPadding
+     : indicator.control.leftPadding
+    y: indicator.control
+       ? indicator.control.topPadding + (indicator.control.availableHeight - indicator.height) / 2 : 0
+
+    Tapestra.Theme.colorSet: Tapestra.Theme.Button
+    Tapestra.Theme.inherit: false
+
+    Impl.StandardRectangle {
+        id: background
+
+        anchors.fill: parent
+        anchors.margins: Math.floor(indicator.height / 6)
+        radius: background.height / 2
+        color: Tapestra.Theme.backgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Impl.Theme.separatorColor()
+    }
+
+    // Anchored to the handle's centre, so it follows the handle's motion frame by frame.
+    Impl.StandardRectangle {
+        id: fillEffectRect
+
+        anchors.left: indicator.__fillFromRight ? handle.horizontalCenter : background.left
+        anchors.right: indicator.__fillFromRight ? background.right : handle.horizontalCenter
+        anchors.top: background.top
+        anchors.bottom: background.bottom
+        visible: fillEffectRect.width > handle.width / 2
+        radius: fillEffectRect.height / 2
+        color: Tapestra.Theme.alternateBackgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: Tapestra.Theme.focusColor
+    }
+
+    Impl.StandardRectangle {
+        id: handle
+
+        readonly property bool __highlightBorder: !!indicator.control
+            && (indicator.control.down || indicator.control.visualFocus || indicator.control.hovered)
+        // No motion for the position a switch is created with.
+        property bool loaded: false
+
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: handle.height
+        x: Math.max(0, Math.min(indicator.width - handle.width,
+                                indicator.__visualPosition * indicator.width - handle.width / 2))
+        radius: handle.height / 2
+        color: Tapestra.Theme.backgroundColor
+        border.width: Impl.Units.smallBorder
+        border.color: handle.__highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+
+        // Into the highlight only. Reading targetValue re-evaluates the gate at the
+    // write itself, in the new state, whatever order the bindings run in.
+        Behavior on border.color {
+            enabled: targetValue !== undefined && handle.__highlightBorder
+            ColorAnimation {
+                duration: Tapestra.Units.shortDuration
+                easing.type: Easing.OutCubic
+            }
+        }
+        // Not gated on touch input: the switch glides for fingers too.
+        Behavior on x {
+            enabled: handle.loaded
+            SmoothedAnimation {
+                duration: Tapestra.Units.shortDuration
+            }
+        }
+
+        Impl.SmallBoxShadow {
+            opacity: indicator.control?.down ? 0 : 1
+            visible: indicator.control?.enabled ?? false
+            radius: handle.radius
+        }
+
+        Impl.FocusRect {
+            baseRadius: handle.radius
+            visible: indicator.control?.visualFocus ?? false
+        }
+
+        Component.onCompleted: handle.loaded = true
+    }
+}

@@ -1,0 +1,31 @@
+pragma Singleton
+
+import QtQuick
+import org.orvik.tapestra as Tapestra
+
+// Separator colours. Functions rather than properties so that every call reads
+// the framework theme again; a binding that calls one follows the colours it read.
+// The theme read is the one attached to this singleton, not the caller's.
+QtObject {
+    function separatorColorHelper(bg: color, fg: color, baseRatio: real): color {
+        if (Tapestra.ColorUtils.brightnessForColor(bg) === Tapestra.ColorUtils.Light)
+            return Tapestra.ColorUtils.linearInterpolation(bg, fg, baseRatio)
+        // Dark backgrounds need less contrast for the same visible line.
+        return Tapestra.ColorUtils.linearInterpolation(bg, fg, baseRatio / 2)
+    }
+
+    function separatorColor(): color {
+        switch (Tapestra.Theme.colorSet) {
+        case Tapestra.Theme.Button:
+            return separatorColorHelper(Tapestra.Theme.backgroundColor, Tapestra.Theme.textColor, 0.3)
+        case Tapestra.Theme.Selection:
+            return Tapestra.Theme.focusColor
+        default:
+            return separatorColorHelper(Tapestra.Theme.backgroundColor, Tapestra.Theme.textColor, 0.2)
+        }
+    }
+
+    function buttonSeparatorColor(): color {
+        return separatorColorHelper(Tapestra.Theme.backgroundColor, Tapestra.Theme.textColor, 0.3)
+    }
+}

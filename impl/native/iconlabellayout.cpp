@@ -1,0 +1,696 @@
+#include "iconlabellayout.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Places size inside rect by flags; mirroring swaps left and right.
+QRectF alignedRect(bool mirrored, Qt::Alignment flags, const QSizeF &size, const QRectF &rect)
+{
+    Qt::Alignment horizontal = flags & Qt::AlignHorizontal_Mask;
+    if (mirrored) {
+        if (horizontal & Qt::AlignRight)
+            horizontal = Qt::AlignLeft;
+        else if (horizontal & Qt::AlignLeft)
+            horizontal = Qt::AlignRight;
+    }
+    qreal y = rect.y();
+    if (flags & Qt::AlignVCenter)
+        y += rect.height() * 0.5 - size.height() * 0.5;
+    else if (flags & Qt::AlignBottom)
+        y += rect.height() - size.height();
+    qreal x = rect.x();
+    if (horizontal & Qt::AlignRight)
+        x += rect.width() - size.width();
+    else if (horizontal & Qt::AlignHCenter)
+        x += rect.width() * 0.5 - size.width() * 0.5;
+    return QRectF(QPointF(x, y), size);
+}
+
+// Adds the centre on an axis that names no alignment of its own.
+Qt::Alignment completed(Qt::Alignment alignment)
+{
+    if (!(alignment & Qt::AlignVertical_Mask))
+        alignment |= Qt::AlignVCenter;
+    if (!(alignment & Qt::AlignHorizontal_Mask))
+        alignment |= Qt::AlignHCenter;
+    return alignment;
+}
+
+void place(QQuickItem *item, const QRectF &rect)
+{
+    // Through the item's own geometry, so QML behaviours on x/y/width/height
+    // do not animate the layout.
+    item->setSize(rect.size());
+    item->setPosition(rect.topLeft());
+}
+} // namespace
+
+class IconLabelLayoutPrivate
+{
+public:
+    explicit IconLabelLayoutPrivate(IconLabelLayout *q)
+        : q(q)
+    {
+    }
+
+    bool createIconItem();
+    bool createLabelItem();
+    bool removeIconItem();
+    bool removeLabelItem();
+    QQuickItem *createItem(QQmlComponent *component, const char *objectName);
+
+    void pushIcon();
+    void pushLabel();
+    void refreshIcon();
+    void refreshLabel();
+    void updateHasIcon();
+    void updateHasLabel();
+    void updateAvailableWidth();
+    void updateAvailableHeight();
+    void updateImplicitSize();
+    void layout();
+    void setIconRect(const QRectF &rect);
+    void setLabelRect(const QRectF &rect);
+
+    bool computeHasIcon() const
+    {
+        return display != IconLabelLayout::TextOnly && !icon.isEmpty();
+    }
+    bool computeHasLabel() const
+    {
+        return display != IconLabelLayout::IconOnly && !text.isEmpty();
+    }
+
+    IconLabelLayout *const q;
+
+    QPointer<QQmlComponent> iconComponent;
+    QPointer<QQmlComponent> labelComponent;
+    QPointer<QQuickItem> iconItem;
+    QPointer<QQuickItem> labelItem;
+
+    Tamsel::QQuickIcon icon;
+    QString text;
+    QFont font;
+    QColor color;
+    QRectF iconRect;
+    QRectF labelRect;
+    qreal availableWidth = 0;
+    qreal availableHeight = 0;
+    qreal spacing = 0;
+    qreal leftPadding = 0;
+    qreal rightPadding = 0;
+    qreal topPadding = 0;
+    qreal bottomPadding = 0;
+    qreal contentWidth = 0;
+    qreal contentHeight = 0;
+    Qt::Alignment alignment = Qt::AlignCenter;
+    IconLabelLayout::Display display = IconLabelLayout::TextBesideIcon;
+    bool hasIcon = false;
+    bool hasLabel = false;
+    bool mirrored = false;
+    bool firstLayoutCompleted = false;
+};
+
+QQuickItem *IconLabelLayoutPrivate::createItem(QQmlComponent *component, const char *objectName)
+{
+    if (!component)
+        return nullptr;
+    QObject *object = component->create();
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        // Not a scene item: of no use here, and nobody else owns it.
+        delete object;
+        return nullptr;
+    }
+    item->setParentItem(q);
+    item->setObjectName(QString::fromLatin1(objectName));
+    return item;
+}
+
+void IconLabelLayoutPrivate::pushIcon()
+{
+    iconItem->setProperty("source", icon.nameOrSource());
+    iconItem->setProperty("implicitWidth", icon.width());
+    iconItem->setProperty("implicitHeight", icon.height());
+    iconItem->setProperty("color", icon.color());
+    iconItem->setProperty("cache", icon.cache());
+}
+
+void IconLabelLayoutPrivate::pushLabel()
+{
+    labelItem->setProperty("text", text);
+    labelItem->setProperty("font", font);
+    labelItem->setProperty("color", color);
+    labelItem->setProperty("horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask));
+    labelItem->setProperty("verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
+}
+
+bool IconLabelLayoutPrivate::createIconItem()
+{
+    if (iconItem)
+        return false;
+    iconItem = createItem(iconComponent, "iconItem");
+    if (!iconItem)
+        return false;
+    pushIcon();
+    return true;
+}
+
+bool IconLabelLayoutPrivate::createLabelItem()
+{
+    if (labelItem)
+        return false;
+    labelItem = createItem(labelComponent, "labelItem");
+    if (!labelItem)
+        return false;
+    pushLabel();
+    return true;
+}
+
+bool IconLabelLayoutPrivate::removeIconItem()
+{
+    if (!iconItem)
+        return false;
+    iconItem->deleteLater();
+    iconItem.clear();
+    return true;
+}
+
+bool IconLabelLayoutPrivate::removeLabelItem()
+{
+    if (!labelItem)
+        return false;
+    labelItem->deleteLater();
+    labelItem.clear();
+    return true;
+}
+
+void IconLabelLayoutPrivate::refreshIcon()
+{
+    const bool changed = hasIcon ? createIconItem() : removeIconItem();
+    if (!changed && iconItem && !icon.isEmpty())
+        pushIcon();
+    q->relayout();
+}
+
+void IconLabelLayoutPrivate::refreshLabel()
+{
+    const bool changed = hasLabel ? createLabelItem() : removeLabelItem();
+    if (!changed && labelItem)
+        labelItem->setProperty("text", text);
+    q->relayout();
+}
+
+void IconLabelLayoutPrivate::updateHasIcon()
+{
+    const bool value = computeHasIcon();
+    if (value == hasIcon)
+        return;
+    hasIcon = value;
+    Q_EMIT q->hasIconChanged();
+}
+
+void IconLabelLayoutPrivate::updateHasLabel()
+{
+    const bool value = computeHasLabel();
+    if (value == hasLabel)
+        return;
+    hasLabel = value;
+    Q_EMIT q->hasLabelChanged();
+}
+
+void IconLabelLayoutPrivate::updateAvailableWidth()
+{
+    const qreal value = std::max<qreal>(0.0, (q->width() - leftPadding) - rightPadding);
+    if (value == availableWidth)
+        return;
+    availableWidth = value;
+    Q_EMIT q->availableWidthChanged();
+}
+
+void IconLabelLayoutPrivate::updateAvailableHeight()
+{
+    const qreal value = std::max<qreal>(0.0, (q->height() - topPadding) - bottomPadding);
+    if (value == availableHeight)
+        return;
+    availableHeight = value;
+    Q_EMIT q->availableHeightChanged();
+}
+
+void IconLabelLayoutPrivate::updateImplicitSize()
+{
+    const bool iconCounts = iconItem && hasIcon;
+    const bool labelCounts = labelItem && hasLabel;
+    const qreal iconWidth = iconCounts ? iconItem->implicitWidth() : 0.0;
+    const qreal iconHeight = iconCounts ? iconItem->implicitHeight() : 0.0;
+    qreal labelWidth = 0.0;
+    qreal labelHeight = 0.0;
+    qreal gap = 0.0;
+    if (labelCounts) {
+        labelWidth = std::ceil(labelItem->implicitWidth());
+        labelHeight = std::ceil(labelItem->implicitHeight());
+        gap = iconCounts && iconItem->implicitWidth() > 0 ? spacing : 0.0;
+    }
+    switch (display) {
+    case IconLabelLayout::IconOnly:
+    case IconLabelLayout::TextOnly:
+        contentWidth = std::max(iconWidth, labelWidth);
+        contentHeight = std::max(iconHeight, labelHeight);
+        break;
+    case IconLabelLayout::TextUnderIcon:
+        contentWidth = std::max(iconWidth, labelWidth);
+        contentHeight = (iconHeight + labelHeight) + gap;
+        break;
+    case IconLabelLayout::TextBesideIcon:
+    default:
+        contentWidth = (iconWidth + labelWidth) + gap;
+        contentHeight = std::max(iconHeight, labelHeight);
+        break;
+    }
+    q->setImplicitSize((contentWidth + leftPadding) + rightPadding,
+                       (contentHeight + topPadding) + bottomPadding);
+    updateAvailableWidth();
+    updateAvailableHeight();
+}
+
+void IconLabelLayoutPrivate::setIconRect(const QRectF &rect)
+{
+    // Whole pixels, so the icon is not resampled.
+    const QRectF snapped = rect.toAlignedRect().toRectF();
+    if (snapped == iconRect)
+        return;
+    iconRect = snapped;
+    Q_EMIT q->iconRectChanged();
+}
+
+void IconLabelLayoutPrivate::setLabelRect(const QRectF &rect)
+{
+    if (rect == labelRect)
+        return;
+    labelRect = rect;
+    Q_EMIT q->labelRectChanged();
+}
+
+void IconLabelLayoutPrivate::layout()
+{
+    if (!q->isComponentComplete())
+        return;
+
+    const QRectF padded(mirrored ? rightPadding : leftPadding, topPadding, availableWidth, availableHeight);
+
+    switch (display) {
+    case IconLabelLayout::IconOnly:
+        if (iconItem) {
+            const QSizeF size(std::min(iconItem->implicitWidth(), availableWidth),
+                              std::min(iconItem->implicitHeight(), availableHeight));
+            setIconRect(alignedRect(mirrored, alignment, size, padded));
+            place(iconItem, iconRect);
+        }
+        break;
+    case IconLabelLayout::TextOnly:
+        if (labelItem) {
+            const QSizeF size(std::min(labelItem->implicitWidth(), availableWidth),
+                              std::min(labelItem->implicitHeight(), availableHeight));
+            setLabelRect(alignedRect(mirrored, alignment, size, padded));
+            place(labelItem, labelRect);
+        }
+        break;
+    case IconLabelLayout::TextUnderIcon: {
+        QSizeF iconSize(0, 0);
+        QSizeF textSize(0, 0);
+        if (iconItem) {
+            iconSize = QSizeF(std::min(iconItem->implicitWidth(), availableWidth),
+                              std::min(iconItem->implicitHeight(), availableHeight));
+        }
+        qreal gap = 0;
+        if (labelItem) {
+            gap = iconSize.width() > 0 && iconSize.height() > 0 ? spacing : 0;
+            textSize = QSizeF(std::min(labelItem->implicitWidth(), availableWidth),
+                              std::min(labelItem->implicitHeight(), (availableHeight - iconSize.height()) - gap));
+        }
+        const QSizeF combinedSize(std::max(iconSize.width(), textSize.width()),
+                                  (gap + iconSize.height()) + textSize.height());
+        const QRectF combined = alignedRect(mirrored, alignment, combinedSize, padded);
+        setIconRect(alignedRect(mirrored, Qt::AlignHCenter | Qt::AlignTop, iconSize, combined));
+        setLabelRect(alignedRect(mirrored, Qt::AlignHCenter | Qt::AlignBottom, textSize, combined));
+        if (iconItem)
+            place(iconItem, iconRect);
+        if (labelItem)
+            place(labelItem, labelRect);
+        break;
+    }
+    case IconLabelLayout::TextBesideIcon:
+    default: {
+        QSizeF iconSize(0, 0);
+        QSizeF textSize(0, 0);
+        if (iconItem) {
+            iconSize = QSizeF(std::min(iconItem->implicitWidth(), availableWidth),
+                              std::min(iconItem->implicitHeight(), availableHeight));
+        }
+        qreal gap = 0;
+        if (labelItem) {
+            gap = iconSize.width() > 0 && iconSize.height() > 0 ? spacing : 0;
+            textSize = QSizeF(std::min(labelItem->implicitWidth(), (availableWidth - iconSize.width()) - gap),
+                              std::min(labelItem->implicitHeight(), availableHeight));
+        }
+        const QSizeF combinedSize((gap + iconSize.width()) + textSize.width(),
+                                  std::max(iconSize.height(), textSize.height()));
+        const QRectF combined = alignedRect(mirrored, alignment, combinedSize, padded);
+        setIconRect(alignedRect(mirrored, Qt::AlignLeft | Qt::AlignVCenter, iconSize, combined));
+        setLabelRect(alignedRect(mirrored, Qt::AlignRight | Qt::AlignVCenter, textSize, combined));
+        if (iconItem)
+            place(iconItem, iconRect);
+        if (labelItem)
+            place(labelItem, labelRect);
+        break;
+    }
+    }
+
+    q->setBaselineOffset(labelItem ? labelItem->y() + labelItem->baselineOffset() : 0.0);
+
+    if (!firstLayoutCompleted) {
+        firstLayoutCompleted = true;
+        if (iconItem)
+            iconItem->setProperty("firstLayoutCompleted", true);
+        if (labelItem)
+            labelItem->setProperty("firstLayoutCompleted", true);
+    }
+}
+
+IconLabelLayout::IconLabelLayout(QQuickItem *parent)
+    : QQuickItem(parent)
+    , d(std::make_unique<IconLabelLayoutPrivate>(this))
+{
+}
+
+IconLabelLayout::~IconLabelLayout()
+{
+    // The layout owns the items it created; nothing else would delete them.
+    delete d->iconItem.data();
+    delete d->labelItem.data();
+}
+
+QQmlComponent *IconLabelLayout::iconComponent() const
+{
+    return d->iconComponent;
+}
+
+void IconLabelLayout::setIconComponent(QQmlComponent *component)
+{
+    if (d->iconComponent == component)
+        return;
+    d->iconComponent = component;
+    d->refreshIcon();
+    Q_EMIT iconComponentChanged();
+}
+
+QQmlComponent *IconLabelLayout::labelComponent() const
+{
+    return d->labelComponent;
+}
+
+void IconLabelLayout::setLabelComponent(QQmlComponent *component)
+{
+    if (d->labelComponent == component)
+        return;
+    d->labelComponent = component;
+    d->refreshLabel();
+    Q_EMIT labelComponentChanged();
+}
+
+bool IconLabelLayout::hasIcon() const
+{
+    return d->hasIcon;
+}
+
+bool IconLabelLayout::hasLabel() const
+{
+    return d->hasLabel;
+}
+
+Tamsel::QQuickIcon IconLabelLayout::icon() const
+{
+    return d->icon;
+}
+
+void IconLabelLayout::setIcon(const Tamsel::QQuickIcon &icon)
+{
+    if (d->icon == icon)
+        return;
+    d->icon = icon;
+    d->updateHasIcon();
+    d->refreshIcon();
+    Q_EMIT iconChanged();
+}
+
+QString IconLabelLayout::text() const
+{
+    return d->text;
+}
+
+void IconLabelLayout::setText(const QString &text)
+{
+    if (d->text == text)
+        return;
+    d->text = text;
+    d->updateHasLabel();
+    d->refreshLabel();
+    Q_EMIT textChanged(text);
+}
+
+QFont IconLabelLayout::font() const
+{
+    return d->font;
+}
+
+void IconLabelLayout::setFont(const QFont &font)
+{
+    if (d->font == font)
+        return;
+    d->font = font;
+    if (d->labelItem)
+        d->labelItem->setProperty("font", font);
+    d->refreshLabel();
+    Q_EMIT fontChanged(font);
+}
+
+QColor IconLabelLayout::color() const
+{
+    return d->color;
+}
+
+void IconLabelLayout::setColor(const QColor &color)
+{
+    if (d->color == color)
+        return;
+    d->color = color;
+    if (d->labelItem)
+        d->labelItem->setProperty("color", color);
+    Q_EMIT colorChanged();
+}
+
+QRectF IconLabelLayout::iconRect() const
+{
+    return d->iconRect;
+}
+
+QRectF IconLabelLayout::labelRect() const
+{
+    return d->labelRect;
+}
+
+qreal IconLabelLayout::availableWidth() const
+{
+    return d->availableWidth;
+}
+
+qreal IconLabelLayout::availableHeight() const
+{
+    return d->availableHeight;
+}
+
+qreal IconLabelLayout::spacing() const
+{
+    return d->spacing;
+}
+
+void IconLabelLayout::setSpacing(qreal spacing)
+{
+    if (d->spacing == spacing)
+        return;
+    d->spacing = spacing;
+    Q_EMIT spacingChanged();
+    if (d->iconItem && d->labelItem)
+        relayout();
+}
+
+qreal IconLabelLayout::leftPadding() const
+{
+    return d->leftPadding;
+}
+
+void IconLabelLayout::setLeftPadding(qreal padding)
+{
+    if (d->leftPadding == padding)
+        return;
+    d->leftPadding = padding;
+    Q_EMIT leftPaddingChanged();
+    relayout();
+}
+
+qreal IconLabelLayout::rightPadding() const
+{
+    return d->rightPadding;
+}
+
+void IconLabelLayout::setRightPadding(qreal padding)
+{
+    if (d->rightPadding == padding)
+        return;
+    d->rightPadding = padding;
+    Q_EMIT rightPaddingChanged();
+    relayout();
+}
+
+qreal IconLabelLayout::topPadding() const
+{
+    return d->topPadding;
+}
+
+void IconLabelLayout::setTopPadding(qreal padding)
+{
+    if (d->topPadding == padding)
+        return;
+    d->topPadding = padding;
+    Q_EMIT topPaddingChanged();
+    relayout();
+}
+
+qreal IconLabelLayout::bottomPadding() const
+{
+    return d->bottomPadding;
+}
+
+void IconLabelLayout::setBottomPadding(qreal padding)
+{
+    if (d->bottomPadding == padding)
+        return;
+    d->bottomPadding = padding;
+    Q_EMIT bottomPaddingChanged();
+    relayout();
+}
+
+bool IconLabelLayout::mirrored() const
+{
+    return d->mirrored;
+}
+
+void IconLabelLayout::setMirrored(bool mirrored)
+{
+    if (d->mirrored == mirrored)
+        return;
+    d->mirrored = mirrored;
+    Q_EMIT mirroredChanged();
+    d->layout();
+}
+
+Qt::Alignment IconLabelLayout::alignment() const
+{
+    return d->alignment;
+}
+
+void IconLabelLayout::setAlignment(Qt::Alignment alignment)
+{
+    alignment = completed(alignment);
+    if (d->alignment == alignment)
+        return;
+    d->alignment = alignment;
+    if (d->labelItem) {
+        d->labelItem->setProperty("horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask));
+        d->labelItem->setProperty("verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
+    }
+    Q_EMIT alignmentChanged();
+    d->layout();
+}
+
+IconLabelLayout::Display IconLabelLayout::display() const
+{
+    return d->display;
+}
+
+void IconLabelLayout::setDisplay(Display display)
+{
+    if (d->display == display)
+        return;
+    const Display old = d->display;
+    d->display = display;
+    Q_EMIT displayChanged();
+    if ((old == IconOnly) != (display == IconOnly))
+        Q_EMIT iconOnlyChanged();
+    if ((old == TextOnly) != (display == TextOnly))
+        Q_EMIT textOnlyChanged();
+    if ((old == TextBesideIcon) != (display == TextBesideIcon))
+        Q_EMIT textBesideIconChanged();
+    if ((old == TextUnderIcon) != (display == TextUnderIcon))
+        Q_EMIT textUnderIconChanged();
+    d->updateHasIcon();
+    d->updateHasLabel();
+    if (d->hasIcon)
+        d->createIconItem();
+    else
+        d->removeIconItem();
+    if (d->hasLabel)
+        d->createLabelItem();
+    else
+        d->removeLabelItem();
+    relayout();
+}
+
+bool IconLabelLayout::iconOnly() const
+{
+    return d->display == IconOnly;
+}
+
+bool IconLabelLayout::textOnly() const
+{
+    return d->display == TextOnly;
+}
+
+bool IconLabelLayout::textBesideIcon() const
+{
+    return d->display == TextBesideIcon;
+}
+
+bool IconLabelLayout::textUnderIcon() const
+{
+    return d->display == TextUnderIcon;
+}
+
+void IconLabelLayout::relayout()
+{
+    if (!isComponentComplete())
+        return;
+    d->updateImplicitSize();
+    d->layout();
+}
+
+void IconLabelLayout::componentComplete()
+{
+    QQuickItem::componentComplete();
+    relayout();
+}
+
+void IconLabelLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    if (newGeometry != oldGeometry) {
+        d->updateAvailableWidth();
+        d->updateAvailableHeight();
+        relayout();
+    }
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+}

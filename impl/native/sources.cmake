@@ -1,0 +1,9 @@
+# Native items of the implementation module, relative to impl/.
+set(TAMSEL_IMPL_NATIVE_SOURCES
+    native/iconlabellayout.h native/iconlabellayout.cpp
+    native/orvcolorutilssingleton.h native/orvcolorutilssingleton.cpp
+    native/paintedsymbolitem.h native/paintedsymbolitem.cpp
+    native/qquickicon.h native/qquickicon.cpp
+    native/tamseldial.h native/tamseldial.cpp
+)
+set(TAMSEL_IMPL_NATIVE_LIBRARIES PelmGuiKit)

@@ -1,0 +1,55 @@
+#pragma once
+
+// What the plug-in's tests share: the plug-in's factory, loaded as the framework loads it,
+// and files written into the test's private XDG folders.
+
+#include <Tapestra/Platform/platformpluginfactory.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPluginLoader>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace PlatformTest {
+
+inline Tapestra::Platform::PlatformPluginFactory *factory()
+{
+    QPluginLoader loader(QStringLiteral(TAMSEL_PLUGIN_FILE));
+    return qobject_cast<Tapestra::Platform::PlatformPluginFactory *>(loader.instance());
+}
+
+// Written by a rename, as editors and settings tools do.
+inline bool writeFile(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(text);
+    return file.commit();
+}
+
+inline QString configFile(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + name;
+}
+
+inline QString dataFile(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' + name;
+}
+
+// Starts from empty configuration and data folders.
+inline void clearLocations()
+{
+    for (auto location : {QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation}) {
+        QDir dir(QStandardPaths::writableLocation(location));
+        dir.removeRecursively();
+        dir.mkpath(QStringLiteral("."));
+    }
+}
+
+} // namespace PlatformTest
