@@ -36,6 +36,7 @@ T.Button {
     icon.width: Tapestra.Units.iconSizes.sizeForLabels
     icon.height: Tapestra.Units.iconSizes.sizeForLabels
 
+    // An icon-only button shows no text and claims no letter.
     Tapestra.MnemonicData.enabled: enabled && visible
     Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
     Tapestra.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""

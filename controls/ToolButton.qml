@@ -36,6 +36,7 @@ T.ToolButton {
     icon.width: Tapestra.Units.iconSizes.sizeForLabels
     icon.height: Tapestra.Units.iconSizes.sizeForLabels
 
+    // An icon-only button shows no text and claims no letter.
     Tapestra.MnemonicData.enabled: enabled && visible
     Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
     Tapestra.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
@@ -55,10 +56,11 @@ T.ToolButton {
     }
 
     // Most tool buttons have no arrow: the icon item exists only while it is shown.
+    // Inside the right padding, on the left when mirrored, as right anchors would be,
+    // without an anchors object per button.
     indicator: Loader {
-        anchors.right: control.right
-        anchors.rightMargin: control.rightPadding
-        anchors.verticalCenter: control.verticalCenter
+        x: control.mirrored ? control.rightPadding : control.width - width - control.rightPadding
+        y: (control.height - height) / 2
         visible: control.__showMenuArrow
         active: visible
 

@@ -64,6 +64,7 @@ Impl.StandardRectangle {
         property real __endMargin: (1 - groove.endPosition) * fill.__travel
         // No motion for the position a slider is created with.
         property bool loaded: false
+        readonly property bool __smoothMotion: fill.loaded && !Tapestra.Settings.hasTransientTouchInput
 
         anchors.fill: parent
         anchors.leftMargin: !groove.horizontal ? 0 : groove.__fillFromRight ? fill.__endMargin : fill.__startMargin
@@ -77,14 +78,14 @@ Impl.StandardRectangle {
 
         // The same motion as the handles', so the fill's ends keep up with them.
         Behavior on __startMargin {
-            enabled: fill.loaded && !Tapestra.Settings.hasTransientTouchInput
+            enabled: fill.__smoothMotion
             SmoothedAnimation {
                 duration: Tapestra.Units.longDuration
                 velocity: 800
             }
         }
         Behavior on __endMargin {
-            enabled: fill.loaded && !Tapestra.Settings.hasTransientTouchInput
+            enabled: fill.__smoothMotion
             SmoothedAnimation {
                 duration: Tapestra.Units.longDuration
                 velocity: 800

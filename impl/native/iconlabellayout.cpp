@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -76,6 +77,12 @@ public:
     void layout();
     void setIconRect(const QRectF &rect);
     void setLabelRect(const QRectF &rect);
+
+    // hasIcon and hasLabel are announced only once the layout has caught up, so
+    // paddings that read them never see flags ahead of the implicit size.
+    bool pendingHasIcon = false;
+    bool pendingHasLabel = false;
+    void flush();
 
     bool computeHasIcon() const
     {
@@ -212,7 +219,7 @@ void IconLabelLayoutPrivate::updateHasIcon()
     if (value == hasIcon)
         return;
     hasIcon = value;
-    Q_EMIT q->hasIconChanged();
+    pendingHasIcon = true;
 }
 
 void IconLabelLayoutPrivate::updateHasLabel()
@@ -221,7 +228,15 @@ void IconLabelLayoutPrivate::updateHasLabel()
     if (value == hasLabel)
         return;
     hasLabel = value;
-    Q_EMIT q->hasLabelChanged();
+    pendingHasLabel = true;
+}
+
+void IconLabelLayoutPrivate::flush()
+{
+    if (std::exchange(pendingHasIcon, false))
+        Q_EMIT q->hasIconChanged();
+    if (std::exchange(pendingHasLabel, false))
+        Q_EMIT q->hasLabelChanged();
 }
 
 void IconLabelLayoutPrivate::updateAvailableWidth()
@@ -445,6 +460,7 @@ void IconLabelLayout::setIcon(const Tamsel::QQuickIcon &icon)
     d->icon = icon;
     d->updateHasIcon();
     d->refreshIcon();
+    d->flush();
     Q_EMIT iconChanged();
 }
 
@@ -460,6 +476,7 @@ void IconLabelLayout::setText(const QString &text)
     d->text = text;
     d->updateHasLabel();
     d->refreshLabel();
+    d->flush();
     Q_EMIT textChanged(text);
 }
 
@@ -649,6 +666,7 @@ void IconLabelLayout::setDisplay(Display display)
     else
         d->removeLabelItem();
     relayout();
+    d->flush();
 }
 
 bool IconLabelLayout::iconOnly() const

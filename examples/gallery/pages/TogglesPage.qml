@@ -30,12 +30,12 @@ GalleryPage {
             CheckBox {
                 text: qsTr("&Images")
                 checked: true
-                leftPadding: 2 * indicator.width
+                Layout.leftMargin: allFiles.indicator.implicitWidth
                 ButtonGroup.group: fileKinds
             }
             CheckBox {
                 text: qsTr("&Music")
-                leftPadding: 2 * indicator.width
+                Layout.leftMargin: allFiles.indicator.implicitWidth
                 ButtonGroup.group: fileKinds
             }
 

@@ -385,40 +385,42 @@ void PlatformThemePrivate::update()
 
     const bool alternate = m_ownAlternateSet ? m_ownAlternate : (m_parentTheme && m_parentTheme->d->m_alternate);
 
-    if (data != m_data) {
-        const auto old = std::exchange(m_data, data);
-        if (old) {
-            if (!m_initializing) {
-                PlatformThemeEvents::DataChangedEvent event(q, old, data);
-                QCoreApplication::sendEvent(q, &event);
-            }
-        }
-    }
-    if (set != m_colorSet) {
-        const auto old = std::exchange(m_colorSet, set);
+    // Children derive their values from these; unchanged, they need no visit.
+    const bool inheritedChanged = data != m_data || set != m_colorSet || group != m_colorGroup || alternate != m_alternate;
+
+    // Every value first, then the events: a platform theme that recomputes on
+    // one of them sees the others' new values already.
+    const auto oldData = std::exchange(m_data, data);
+    const auto oldSet = std::exchange(m_colorSet, set);
+    const auto oldGroup = std::exchange(m_colorGroup, group);
+    const bool oldAlternate = std::exchange(m_alternate, alternate);
+    if (set != oldSet)
         markChanged(PropertyChange::ColorSet);
-        if (!m_initializing) {
-            PlatformThemeEvents::ColorSetChangedEvent event(q, old, set);
-            QCoreApplication::sendEvent(q, &event);
-        }
-    }
-    if (group != m_colorGroup) {
-        const auto old = std::exchange(m_colorGroup, group);
+    if (group != oldGroup)
         markChanged(PropertyChange::ColorGroup);
-        if (!m_initializing) {
-            PlatformThemeEvents::ColorGroupChangedEvent event(q, old, group);
+    if (alternate != oldAlternate)
+        markChanged(PropertyChange::UseAlternateBackgroundColor);
+    if (!m_initializing) {
+        if (oldData && data != oldData) {
+            PlatformThemeEvents::DataChangedEvent event(q, oldData, data);
             QCoreApplication::sendEvent(q, &event);
         }
-    }
-    if (alternate != m_alternate) {
-        m_alternate = alternate;
-        markChanged(PropertyChange::UseAlternateBackgroundColor);
+        if (set != oldSet) {
+            PlatformThemeEvents::ColorSetChangedEvent event(q, oldSet, set);
+            QCoreApplication::sendEvent(q, &event);
+        }
+        if (group != oldGroup) {
+            PlatformThemeEvents::ColorGroupChangedEvent event(q, oldGroup, group);
+            QCoreApplication::sendEvent(q, &event);
+        }
     }
 
-    // Children follow at once (their values derive from ours).
-    const QList<PlatformTheme *> children = m_children;
-    for (PlatformTheme *child : children)
-        child->d->update();
+    // Children follow at once.
+    if (inheritedChanged) {
+        const QList<PlatformTheme *> children = m_children;
+        for (PlatformTheme *child : children)
+            child->d->update();
+    }
 }
 
 void PlatformThemePrivate::setColor(ColorRole role, const QColor &color)

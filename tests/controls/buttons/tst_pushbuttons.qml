@@ -207,26 +207,33 @@ Item {
             }
         }
 
-        // A content item without hasIcon, hasLabel and textBesideIcon: the left side takes
-        // the unit only for TextOnly and TextUnderIcon, the right side never.
+        // A content item without hasIcon, hasLabel and textBesideIcon (or none at all): the
+        // left side takes the unit only for TextOnly and TextUnderIcon, the right side never.
         function test_foreignContentItem_data() {
             const rows = []
             for (const kind of ["Button", "ToolButton", "DelayButton"]) {
-                for (const display of ["IconOnly", "TextOnly", "TextBesideIcon", "TextUnderIcon"])
-                    rows.push({ tag: kind + " " + display, kind: kind, display: display,
-                                leftUnit: display === "TextOnly" || display === "TextUnderIcon" })
+                for (const display of ["IconOnly", "TextOnly", "TextBesideIcon", "TextUnderIcon"]) {
+                    for (const content of ["plain", "none"])
+                        rows.push({ tag: `${kind} ${display} ${content}`, kind: kind, display: display, content: content,
+                                    leftUnit: display === "TextOnly" || display === "TextUnderIcon" })
+                }
             }
             return rows
         }
         function test_foreignContentItem(data) {
             const control = create(data.kind, { text: "Open", display: T.AbstractButton[data.display] })
-            control.contentItem = createTemporaryObject(plainContentComponent, control)
+            control.contentItem = data.content === "plain" ? createTemporaryObject(plainContentComponent, control) : null
             const kind = kinds[data.kind]
             compare(control.leftPadding, data.leftUnit ? kind.unit : kind.padding)
             compare(control.rightPadding, kind.padding)
-            const leftSide = data.leftUnit ? kind.unit : kind.padding
-            compare(control.implicitContentWidth, 40)
-            verify(control.implicitWidth >= 40 + leftSide + kind.padding)
+            compare(control.implicitContentWidth, data.content === "plain" ? 40 : 0)
+        }
+
+        function test_roundButtonWithoutContent() {
+            const control = create("RoundButton", { text: "+" })
+            control.contentItem = null
+            compare(control.baselineOffset, 0)
+            compare(control.leftPadding, mediumSpacing)
         }
 
         function contentTerm(control) {
@@ -457,6 +464,20 @@ Item {
             control.__showMenuArrow = false
             compare(control.background.showMenuArrow, false)
             compare(loader.item, null)
+        }
+
+        // Mirrored, the arrow stands at the left edge and the content keeps room for it there.
+        function test_toolButtonMenuArrowMirrored() {
+            const control = create("ToolButton", { text: "Menu", width: 200, __showMenuArrow: true },
+                                   mirroredParent(root))
+            verify(control.mirrored)
+            const loader = menuArrowOf(control)
+            verify(loader.item)
+            compare(loader.x, control.rightPadding)
+            const content = control.contentItem
+            compare(content.rightPadding, loader.width + control.spacing)
+            // The label ends to the right of the arrow.
+            verify(content.x + content.labelRect.x >= loader.x + loader.width + control.spacing)
         }
 
         // Buttons of a ButtonGroup touching in a row form one segmented control: the

@@ -226,13 +226,15 @@ TestCase {
         const delegate = scene.delegate
         compare(delegate.swipe.position, 0)
 
+        const positions = []
+        const record = () => positions.push(delegate.swipe.position)
+        delegate.swipe.positionChanged.connect(record)
         const started = Date.now()
         delegate.swipe.open(SwipeDelegate.Left)
-        wait(100)
-        verify(delegate.swipe.position > 0 && delegate.swipe.position < 1,
-               "mid-way: " + delegate.swipe.position)
         tryCompare(delegate.swipe, "position", 1, 2000)
         const elapsed = Date.now() - started
+        delegate.swipe.positionChanged.disconnect(record)
+        verify(positions.filter(p => p > 0 && p < 1).length > 1, "in-between positions: " + positions)
         verify(elapsed >= 250, "a whole swipe takes about a third of a second, took " + elapsed)
 
         // Moved aside, the row draws nothing beyond its own edges.

@@ -216,6 +216,29 @@ private slots:
         QVERIFY2(object, qPrintable(component.errorString()));
     }
 
+    // The native types come from the registration function, the rest from the qmldir.
+    void implTypes_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("TamselDial") << QStringLiteral("TamselDial {}");
+        QTest::newRow("PaintedSymbol") << QStringLiteral("PaintedSymbol {}");
+        QTest::newRow("IconLabelLayout")
+            << QStringLiteral("IconLabelLayout { iconComponent: Component { Item {} } labelComponent: Component { Item {} } }");
+        QTest::newRow("OrvColorUtils") << QStringLiteral("Item { property real v: OrvColorUtils.luma(\"white\") }");
+        QTest::newRow("Units") << QStringLiteral("Item { property int v: Units.smallBorder }");
+        QTest::newRow("Theme") << QStringLiteral("Item { property color v: Theme.separatorColor() }");
+        QTest::newRow("StandardRectangle") << QStringLiteral("StandardRectangle {}");
+    }
+    void implTypes()
+    {
+        QFETCH(QString, body);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(("import QtQuick\nimport org.orvik.tamsel.impl 254.0\n" + body + "\n").toUtf8(), QUrl());
+        QScopedPointer<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+    }
+
     void versions_data() { modules_data(); }
     void versions()
     {

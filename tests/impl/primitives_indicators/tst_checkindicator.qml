@@ -38,6 +38,22 @@ PrimitiveTestCase {
             indicator: Impl.CheckIndicator {}
         }
     }
+    // A menu item has no check state and passes its checked state.
+    Component {
+        id: menuItem
+        T.MenuItem {
+            id: control
+            width: 200
+            height: 40
+            padding: 5
+            checkable: true
+            contentItem: Item {}
+            indicator: Impl.CheckIndicator {
+                control: control
+                checkState: control.checked ? Qt.Checked : Qt.Unchecked
+            }
+        }
+    }
     Component {
         id: bareIndicator
         Impl.CheckIndicator {}
@@ -105,6 +121,9 @@ PrimitiveTestCase {
               filled: false, focusBorder: true },
             { tag: "delegate checked", component: checkDelegate, checkState: Qt.Checked,
               filled: true, focusBorder: true },
+            { tag: "menu item highlighted", component: menuItem, highlighted: true, filled: false,
+              focusBorder: true },
+            { tag: "menu item checked", component: menuItem, checked: true, filled: true, focusBorder: true },
             // No state matches: counts as not unchecked, shows no mark.
             { tag: "check state out of range", component: checkBox, indicatorCheckState: 5,
               filled: true, focusBorder: true },
@@ -118,6 +137,8 @@ PrimitiveTestCase {
         verify(!sameColor(theme.focusColor, Impl.Theme.separatorColor()))
         if (data.checkState !== undefined)
             control.checkState = data.checkState
+        if (data.checked)
+            control.checked = true
         if (data.indicatorCheckState !== undefined)
             indicator.checkState = data.indicatorCheckState
         if (data.down)
@@ -138,7 +159,7 @@ PrimitiveTestCase {
         // The ring shows with keyboard focus only; the shadow vanishes while down.
         compare(focusRingOf(indicator).visible, !!data.focus)
         compare(shadowOf(indicator).opacity, data.down ? 0 : 1)
-        compare(checkmarkOf(indicator).visible, data.checkState === Qt.Checked)
+        compare(checkmarkOf(indicator).visible, data.checkState === Qt.Checked || !!data.checked)
         compare(partialOf(indicator).visible, data.checkState === Qt.PartiallyChecked)
     }
 
@@ -317,11 +338,13 @@ PrimitiveTestCase {
             control[data.property] = data.on
         wait(500)
         if (data.fill)
-            verify(isBetween(indicator.color, normalFill, theme.alternateBackgroundColor), "fill mid-way" + ": " + indicator.color)
+            verify(isBetween(indicator.color, normalFill, theme.alternateBackgroundColor),
+                   "fill mid-way: " + indicator.color)
         else
             compareColor(indicator.color, normalFill, "fill")
         if (data.border)
-            verify(isBetween(indicator.border.color, normalBorder, theme.focusColor), "border mid-way" + ": " + indicator.border.color)
+            verify(isBetween(indicator.border.color, normalBorder, theme.focusColor),
+                   "border mid-way: " + indicator.border.color)
         compareColor(cover.color, indicator.color, "reveal cover")
 
         if (data.hover) {

@@ -205,8 +205,10 @@ PrimitiveTestCase {
             control[data.property] = data.on
         wait(500)
         if (data.fill)
-            verify(isBetween(indicator.color, normalFill, theme.alternateBackgroundColor), "fill mid-way" + ": " + indicator.color)
-        verify(isBetween(indicator.border.color, normalBorder, theme.focusColor), "border mid-way" + ": " + indicator.border.color)
+            verify(isBetween(indicator.color, normalFill, theme.alternateBackgroundColor),
+                   "fill mid-way: " + indicator.color)
+        verify(isBetween(indicator.border.color, normalBorder, theme.focusColor),
+               "border mid-way: " + indicator.border.color)
         if (data.hover) {
             mouseMove(testCase, testCase.width - 1, testCase.height - 1)
             tryVerify(() => !control.hovered)

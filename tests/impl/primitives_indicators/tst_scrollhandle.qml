@@ -169,8 +169,7 @@ PrimitiveTestCase {
         mousePress(control, 5, handle.y + 10)
         verify(handle.pressed)
         wait(500)
-        verify(!sameColor(handle.color, normal) && !sameColor(handle.color, focus),
-               "mid-way: " + handle.color)
+        verify(isBetween(handle.color, normal, focus), "mid-way: " + handle.color)
         mouseRelease(control, 5, handle.y + 10)
         compareColor(handle.color, normal, "after")
         wait(50)

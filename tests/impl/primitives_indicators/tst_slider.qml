@@ -338,14 +338,10 @@ PrimitiveTestCase {
         const focus = control.Tapestra.Theme.focusColor
         mousePress(control, 150, 20)
         wait(500)
-        let inside = false
-        for (const channel of ["r", "g", "b"]) {
-            if (handle.border.color[channel] > Math.min(normal[channel], focus[channel]) + 0.02
-                    && handle.border.color[channel] < Math.max(normal[channel], focus[channel]) - 0.02)
-                inside = true
-        }
-        verify(inside, "mid-way: " + handle.border.color)
+        verify(isBetween(handle.border.color, normal, focus), "mid-way: " + handle.border.color)
         mouseRelease(control, 150, 20)
+        // After a release, Qt sees the pointer leave only after one more move over the control.
+        mouseMove(control, 150, 30)
         mouseMove(testCase, testCase.width - 1, testCase.height - 1)
         tryVerify(() => !handle.pressed && !handle.hovered)
         compareColor(handle.border.color, normal, "after")

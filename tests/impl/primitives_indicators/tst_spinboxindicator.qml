@@ -165,8 +165,7 @@ PrimitiveTestCase {
         compareColor(separator.color, normal, "rest")
         control.down[data.property] = true
         wait(500)
-        verify(!sameColor(separator.color, normal) && !sameColor(separator.color, focus),
-               "mid-way: " + separator.color)
+        verify(isBetween(separator.color, normal, focus), "mid-way: " + separator.color)
         control.down[data.property] = false
         compareColor(separator.color, normal, "after")
         wait(50)

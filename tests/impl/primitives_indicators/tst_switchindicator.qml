@@ -229,7 +229,8 @@ PrimitiveTestCase {
         else
             mouseMove(control, 150, 20)
         wait(500)
-        verify(isBetween(handle.border.color, normal, control.indicator.Tapestra.Theme.focusColor), "mid-way" + ": " + handle.border.color)
+        verify(isBetween(handle.border.color, normal, control.indicator.Tapestra.Theme.focusColor),
+               "mid-way: " + handle.border.color)
         if (data.press) {
             control.down = false
         } else {

@@ -77,8 +77,11 @@ class TAPESTRAPLATFORM_EXPORT PlatformTheme : public QObject
     Q_PROPERTY(bool supportsIconColoring READ supportsIconColoring NOTIFY supportsIconColoringChanged FINAL)
 
 public:
-    /*! Numbered as the colour-scheme library numbers its sets. */
-    enum ColorSet {
+    /*!
+     * Numbered as the colour-scheme library numbers its sets. Any int is a
+     * valid value (-1 is "no set of its own"), hence the fixed type.
+     */
+    enum ColorSet : int {
         View = 0,
         Window = 1,
         Button = 2,
@@ -91,7 +94,7 @@ public:
     Q_ENUM(ColorSet)
 
     /*! Qt's palette colour groups. */
-    enum ColorGroup {
+    enum ColorGroup : int {
         Disabled = QPalette::Disabled,
         Active = QPalette::Active,
         Inactive = QPalette::Inactive,
