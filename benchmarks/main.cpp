@@ -561,9 +561,12 @@ int runParent(const QStringList &styles, const QStringList &controls, const QStr
         print(row);
     }
 
-    // Medians over the controls every style has.
+    // Medians and targets over the controls every style has and, when Tamsel is measured,
+    // that Tamsel itself provides (the others are the default style's in its run).
     QStringList common;
     for (const QString &control : controls) {
+        if (tamselIndex >= 0 && !tamselControls.contains(control))
+            continue;
         if (std::all_of(runs.begin(), runs.end(), [&](const StyleRun &run) { return isOk(resultOf(run, control)); }))
             common.append(control);
     }
@@ -577,6 +580,8 @@ int runParent(const QStringList &styles, const QStringList &controls, const QStr
         medianRow += QStringLiteral("%1").arg(QString::number(medians.back(), 'f', 4), -26);
     }
     print(medianRow);
+    if (common.size() != controls.size())
+        print(QStringLiteral("(medians and targets over the %1 controls that Tamsel provides and every style has)").arg(common.size()));
 
     // Ratios of Tamsel to each other style.
     QJsonObject jsonRatios;
@@ -614,7 +619,7 @@ int runParent(const QStringList &styles, const QStringList &controls, const QStr
                     {QStringLiteral("objects"), get(o, "objects") > 0 ? get(t, "objects") / get(o, "objects") : 0},
                     {QStringLiteral("heap"), get(o, "heapBytes") > 0 ? get(t, "heapBytes") / get(o, "heapBytes") : 0},
                 });
-                if (run.style == u"Material") {
+                if (run.style == u"Material" && common.contains(control)) {
                     // Within the noise of a timing run counts as a match.
                     if (get(t, "medianMs") > timeTolerance * get(o, "medianMs"))
                         missesTime.append(control);

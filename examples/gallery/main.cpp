@@ -12,10 +12,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -154,6 +156,8 @@ int takeScreenshots(QQuickWindow *window, Gallery &gallery, const QStringList &s
 
     QStringList written;
     bool ok = true;
+    QHash<QString, QImage> firstScheme;   // page -> its image in the first scheme
+    bool schemeChangedSomething = false;
     for (const QString &scheme : schemes) {
         gallery.setColorScheme(scheme);
         for (const QString &page : pages) {
@@ -168,6 +172,14 @@ int takeScreenshots(QQuickWindow *window, Gallery &gallery, const QStringList &s
                 std::fprintf(stderr, "tamsel-gallery: page %s rendered blank\n", qPrintable(page));
                 ok = false;
             }
+            // The page below the tool bar, whose scheme switch always changes.
+            const auto *header = window->property("header").value<QQuickItem *>();
+            const int top = header ? int(header->height() * image.devicePixelRatio()) : 0;
+            const QImage pageArea = image.copy(0, top, image.width(), image.height() - top);
+            if (scheme == schemes.constFirst())
+                firstScheme.insert(page, pageArea);
+            else if (pageArea != firstScheme.value(page))
+                schemeChangedSomething = true;
             QString name = page;
             if (schemes.size() > 1)
                 name += u'-' + schemeSuffix(scheme);
@@ -179,6 +191,12 @@ int takeScreenshots(QQuickWindow *window, Gallery &gallery, const QStringList &s
             }
             written.append(file);
         }
+    }
+    // Tamsel takes its colours from the scheme; Qt's own styles do not follow it.
+    if (schemes.size() > 1 && !schemeChangedSomething) {
+        std::fprintf(stderr, "tamsel-gallery: switching the colour scheme changed no page\n");
+        if (gallery.styleName() == QLatin1StringView(tamselStyle))
+            ok = false;
     }
     std::printf("Wrote %lld screenshots to %s:\n", qlonglong(written.size()), qPrintable(absDir));
     for (const QString &file : std::as_const(written))

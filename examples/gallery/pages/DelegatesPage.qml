@@ -9,19 +9,19 @@ GalleryPage {
             spacing: 0
 
             ItemDelegate {
-                text: qsTr("&Item delegate")
+                text: qsTr("Item delegate")
                 icon.source: "qrc:/qt/qml/TamselGallery/icons/document-open.svg"
                 Layout.fillWidth: true
             }
             ItemDelegate {
-                text: qsTr("&Highlighted delegate")
+                text: qsTr("Highlighted delegate")
                 highlighted: true
                 Layout.fillWidth: true
             }
-            CheckDelegate { text: qsTr("&Check delegate"); checked: true; Layout.fillWidth: true }
-            RadioDelegate { text: qsTr("&Radio delegate"); checked: true; Layout.fillWidth: true }
+            CheckDelegate { text: qsTr("Check delegate"); checked: true; Layout.fillWidth: true }
+            RadioDelegate { text: qsTr("Radio delegate"); checked: true; Layout.fillWidth: true }
             RadioDelegate { text: qsTr("R&adio delegate"); Layout.fillWidth: true }
-            SwitchDelegate { text: qsTr("&Switch delegate"); checked: true; Layout.fillWidth: true }
+            SwitchDelegate { text: qsTr("Switch delegate"); checked: true; Layout.fillWidth: true }
 
             Label {
                 text: qsTr("Swipe a row to the left to delete it")
