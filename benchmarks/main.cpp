@@ -47,6 +47,8 @@ namespace {
 
 constexpr auto tamselStyle = "org.orvik.tamsel";
 constexpr double timeTolerance = 1.05;
+// --no-platform-plugin: measure the style over the framework's basic theme alone.
+bool noPlatformPlugin = false;
 const QStringList defaultStyles{QString::fromLatin1(tamselStyle), QStringLiteral("Basic"),
                                 QStringLiteral("Fusion"), QStringLiteral("Material")};
 
@@ -378,7 +380,9 @@ int runChild(const QString &style, const QStringList &controls, int count, int r
     QQmlEngine engine;
     if (QFileInfo(QStringLiteral(TAMSEL_QML_IMPORT_DIR)).isDir())
         engine.addImportPath(QStringLiteral(TAMSEL_QML_IMPORT_DIR));
-    if (QFileInfo(QStringLiteral(TAMSEL_PLUGIN_DIR)).isDir())
+    if (noPlatformPlugin)
+        QCoreApplication::removeLibraryPath(QStringLiteral(TAMSEL_PLUGIN_DIR));
+    else if (QFileInfo(QStringLiteral(TAMSEL_PLUGIN_DIR)).isDir())
         QCoreApplication::addLibraryPath(QStringLiteral(TAMSEL_PLUGIN_DIR));
 
     QQuickWindow window;
@@ -464,6 +468,8 @@ StyleRun runStyle(const QString &style, const QStringList &controls, int count, 
                           QStringLiteral("--controls"), controls.join(u','), QStringLiteral("--result"), resultFile};
     if (listObjects)
         arguments.append(QStringLiteral("--list-objects"));
+    if (noPlatformPlugin)
+        arguments.append(QStringLiteral("--no-platform-plugin"));
     child.start(QCoreApplication::applicationFilePath(), arguments);
     std::fprintf(stderr, "measuring %s ...\n", qPrintable(displayName(style)));
     if (!child.waitForStarted() || !child.waitForFinished(-1)) {
@@ -704,8 +710,10 @@ int main(int argc, char **argv)
         const QCommandLineOption roundsOption(QStringLiteral("rounds"), QString(), QStringLiteral("n"));
         const QCommandLineOption result(QStringLiteral("result"), QString(), QStringLiteral("file"));
         const QCommandLineOption listObjects(QStringLiteral("list-objects"));
-        parser.addOptions({child, countOption, controlsOption, roundsOption, result, listObjects});
+        const QCommandLineOption noPlugin(QStringLiteral("no-platform-plugin"));
+        parser.addOptions({child, countOption, controlsOption, roundsOption, result, listObjects, noPlugin});
         parser.process(app);
+        noPlatformPlugin = parser.isSet(noPlugin);
         return runChild(parser.value(child), parser.value(controlsOption).split(u',', Qt::SkipEmptyParts),
                         std::max(1, parser.value(countOption).toInt()),
                         std::max(1, parser.value(roundsOption).toInt()), parser.isSet(listObjects),
@@ -738,8 +746,12 @@ int main(int argc, char **argv)
     const QCommandLineOption jsonOption(QStringLiteral("json"),
         QStringLiteral("Where to write the figures (default %1).").arg(QStringLiteral(TAMSEL_BUILD_DIR "/bench.json")),
         QStringLiteral("file"), QStringLiteral(TAMSEL_BUILD_DIR "/bench.json"));
-    parser.addOptions({countOption, roundsOption, controlsOption, allOption, stylesOption, listObjectsOption, smokeOption, jsonOption});
+    const QCommandLineOption noPluginOption(QStringLiteral("no-platform-plugin"),
+        QStringLiteral("Leave the framework's platform plug-in out (its basic theme is used)."));
+    parser.addOptions({countOption, roundsOption, controlsOption, allOption, stylesOption, listObjectsOption, smokeOption, jsonOption,
+                       noPluginOption});
     parser.process(app);
+    noPlatformPlugin = parser.isSet(noPluginOption);
 
     const bool smoke = parser.isSet(smokeOption);
     bool countOk = false;

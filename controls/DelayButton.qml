@@ -80,8 +80,9 @@ T.DelayButton {
             topRightRadius: control.mirrored ? progressFillRect.leftRadius : progressFillRect.rightRadius
             bottomRightRadius: control.mirrored ? progressFillRect.leftRadius : progressFillRect.rightRadius
 
-            color: Tapestra.Theme.alternateBackgroundColor
-            border.color: Tapestra.Theme.focusColor
+            // The button's colours: read through its theme, the fill attaches none.
+            color: control.Tapestra.Theme.alternateBackgroundColor
+            border.color: control.Tapestra.Theme.focusColor
             border.width: (progressFillRect.parent as Rectangle)?.border.width ?? 0
 
             // A fill narrower than its corner radius cannot be round at full height.

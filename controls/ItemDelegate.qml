@@ -6,6 +6,10 @@ import org.orvik.tamsel.impl as Impl
 T.ItemDelegate {
     id: control
 
+    // A delegate of a table view: only the view's own rows (its content item's
+    // children) can have an attached view, so no other row attaches one for nothing.
+    readonly property bool __inTableView: !!(control.parent?.parent as TableView) && !!control.TableView.view
+
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding,
                             implicitIndicatorWidth + leftPadding + rightPadding)
@@ -41,10 +45,10 @@ T.ItemDelegate {
     T.ToolTip.delay: Tapestra.Units.toolTipDelay
 
     // Insets split the paddings between neighbouring rows; table cells touch.
-    leftInset: TableView.view ? 0 : control.horizontalPadding / 2
-    rightInset: TableView.view ? 0 : control.horizontalPadding / 2
-    topInset: TableView.view ? 0 : Math.ceil(control.verticalPadding / 2)
-    bottomInset: TableView.view ? 0 : Math.floor(control.verticalPadding / 2)
+    leftInset: control.__inTableView ? 0 : control.horizontalPadding / 2
+    rightInset: control.__inTableView ? 0 : control.horizontalPadding / 2
+    topInset: control.__inTableView ? 0 : Math.ceil(control.verticalPadding / 2)
+    bottomInset: control.__inTableView ? 0 : Math.floor(control.verticalPadding / 2)
 
     contentItem: Impl.IconLabelContent {
         control: control

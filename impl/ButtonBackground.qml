@@ -31,8 +31,13 @@ Impl.StandardRectangle {
     readonly property bool __flat: (background.control as T.Button)?.flat ?? false
     readonly property bool __highlighted: (background.control as T.Button)?.highlighted ?? false
 
-    property color flatColor: Qt.rgba(Tapestra.Theme.backgroundColor.r, Tapestra.Theme.backgroundColor.g,
-                                      Tapestra.Theme.backgroundColor.b, 0)
+    // The background shows its control's colours, so it reads the control's theme
+    // rather than attaching one of its own to every button.
+    readonly property Tapestra.Theme __theme: background.control ? background.control.Tapestra.Theme
+                                                                 : background.Tapestra.Theme
+
+    property color flatColor: Qt.rgba(background.__theme.backgroundColor.r, background.__theme.backgroundColor.g,
+                                      background.__theme.backgroundColor.b, 0)
     property bool highlightBackground: !!background.control
         && (background.control.down || background.control.checked)
     property bool highlightBorder: !!background.control && background.control.enabled
@@ -53,10 +58,10 @@ Impl.StandardRectangle {
     visible: !background.__flat || background.control.down
              || background.control.checked || background.__highlighted
              || background.control.visualFocus || background.control.hovered
-    color: background.highlightBackground ? Tapestra.Theme.alternateBackgroundColor
+    color: background.highlightBackground ? background.__theme.alternateBackgroundColor
          : background.__flat ? background.flatColor
-         : Tapestra.Theme.backgroundColor
-    border.color: background.highlightBorder ? Tapestra.Theme.focusColor
+         : background.__theme.backgroundColor
+    border.color: background.highlightBorder ? background.__theme.focusColor
                 : background.__flat ? "transparent"
                 : Impl.Theme.separatorColor()
     border.width: Impl.Units.smallBorder

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
@@ -19,7 +21,7 @@ Impl.StandardRectangle {
 
     // A delegate's whole row shows the press; its box does not fill as well.
     property bool highlightBackground: indicator.checkState !== Qt.Unchecked
-        || (!!indicator.control?.down && !(indicator.control instanceof T.CheckDelegate))
+        || (!!indicator.control?.down && !(indicator.control as T.CheckDelegate))
     property bool highlightBorder: !!indicator.control
         && (indicator.control.down || indicator.checkState !== Qt.Unchecked
             || !!(indicator.control as T.ItemDelegate)?.highlighted
@@ -71,6 +73,7 @@ Impl.StandardRectangle {
         radius: indicator.radius
     }
 
+    // The marks take the box's own colours: read through its theme, they attach none.
     Impl.PaintedSymbol {
         id: checkmark
 
@@ -78,38 +81,41 @@ Impl.StandardRectangle {
         // The pen's width on each side keeps the stroke whole and on whole pixels.
         height: indicator.symbolSize + 2 * checkmark.penWidth
         width: checkmark.height
-        color: Tapestra.Theme.textColor
+        color: indicator.Tapestra.Theme.textColor
         symbolType: Impl.PaintedSymbol.Checkmark
         visible: indicator.checkState === Qt.Checked
     }
 
-    Item {
+    // Few boxes are ever partially checked: the three squares exist only while one is.
+    Loader {
         id: partialCheckmark
 
         anchors.centerIn: parent
         width: indicator.symbolSize
         height: 2
-        visible: indicator.checkState === Qt.PartiallyChecked
+        active: indicator.checkState === Qt.PartiallyChecked
+        visible: partialCheckmark.active
 
-        Impl.StandardRectangle {
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: height
-            height: partialCheckmark.height
-            color: Tapestra.Theme.textColor
-        }
-        Impl.StandardRectangle {
-            anchors.centerIn: parent
-            width: height
-            height: partialCheckmark.height
-            color: Tapestra.Theme.textColor
-        }
-        Impl.StandardRectangle {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: height
-            height: partialCheckmark.height
-            color: Tapestra.Theme.textColor
+        sourceComponent: Item {
+            id: squares
+
+            Impl.StandardRectangle {
+                width: squares.height
+                height: squares.height
+                color: indicator.Tapestra.Theme.textColor
+            }
+            Impl.StandardRectangle {
+                x: (squares.width - squares.height) / 2
+                width: squares.height
+                height: squares.height
+                color: indicator.Tapestra.Theme.textColor
+            }
+            Impl.StandardRectangle {
+                x: squares.width - squares.height
+                width: squares.height
+                height: squares.height
+                color: indicator.Tapestra.Theme.textColor
+            }
         }
     }
 
@@ -124,9 +130,10 @@ Impl.StandardRectangle {
         id: sidewaysRevealRect
 
         antialiasing: true
-        anchors.right: checkmark.right
-        anchors.top: checkmark.top
-        anchors.bottom: checkmark.bottom
+        // The right edge on the symbol's, over its whole height.
+        x: checkmark.x + checkmark.width - sidewaysRevealRect.width
+        y: checkmark.y
+        height: checkmark.height
         width: 0
         visible: sidewaysRevealRect.width > 0
         color: indicator.color
@@ -142,20 +149,12 @@ Impl.StandardRectangle {
         duration: Tapestra.Units.shortDuration
     }
 
-    states: [
-        State {
-            name: "unchecked"
-            when: indicator.checkState === Qt.Unchecked
-        },
-        State {
-            name: "checked"
-            when: indicator.checkState === Qt.Checked
-        },
-        State {
-            name: "partiallychecked"
-            when: indicator.checkState === Qt.PartiallyChecked
-        }
-    ]
+    // The state only names the check state for the reveal; it changes no
+    // properties, so it needs no State objects. A value outside the three gives
+    // the base state.
+    state: indicator.checkState === Qt.Unchecked ? "unchecked"
+         : indicator.checkState === Qt.Checked ? "checked"
+         : indicator.checkState === Qt.PartiallyChecked ? "partiallychecked" : ""
 
     // The state group settles before onCompleted, so the first state starts no reveal.
     onStateChanged: {

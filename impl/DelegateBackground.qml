@@ -10,24 +10,32 @@ Impl.StandardRectangle {
 
     property T.ItemDelegate control: background.parent as T.ItemDelegate
 
+    // The background shows its control's colours, so it reads the control's theme
+    // rather than attaching one of its own to every row.
+    readonly property Tapestra.Theme __theme: background.control ? background.control.Tapestra.Theme
+                                                                 : background.Tapestra.Theme
+
     readonly property bool highlight: !!background.control
         && (background.control.highlighted || background.control.down)
     // The view puts row and index into its delegate's context; outside a view
-    // they are simply absent, hence the typeof tests.
+    // they are simply absent, hence the typeof tests. Only a table view's own
+    // delegates (its content item's children) can have an attached view: asking
+    // any other row would attach an object to it for nothing.
     readonly property bool useAlternatingColors: {
-        const tableView = background.control?.TableView.view ?? null
+        const tableView = background.control?.parent?.parent as TableView
+            ? background.control.TableView.view : null
         // qmllint disable unqualified
         if (tableView && tableView.alternatingRows && typeof row !== "undefined" && row % 2 === 1)
             return true
-        return !!background.control?.Tapestra.Theme.useAlternateBackgroundColor
+        return !!background.control && background.__theme.useAlternateBackgroundColor
             && typeof index !== "undefined" && index % 2 === 1
         // qmllint enable unqualified
     }
-    readonly property color hoverColor: Qt.rgba(Tapestra.Theme.hoverColor.r, Tapestra.Theme.hoverColor.g,
-                                                Tapestra.Theme.hoverColor.b, 0.3)
-    readonly property color highlightColor: Tapestra.Theme.highlightColor
-    readonly property color normalColor: background.useAlternatingColors ? Tapestra.Theme.alternateBackgroundColor
-                                                                         : Tapestra.Theme.backgroundColor
+    readonly property color hoverColor: Qt.rgba(background.__theme.hoverColor.r, background.__theme.hoverColor.g,
+                                                background.__theme.hoverColor.b, 0.3)
+    readonly property color highlightColor: background.__theme.highlightColor
+    readonly property color normalColor: background.useAlternatingColors ? background.__theme.alternateBackgroundColor
+                                                                         : background.__theme.backgroundColor
     // Focus given by a view moving its current item also shows, not only keyboard focus.
     readonly property bool reallyFocus: !!background.control && (background.control.visualFocus
         || (background.control.activeFocus && background.control.focusReason === Qt.OtherFocusReason))
@@ -54,7 +62,7 @@ Impl.StandardRectangle {
              : background.normalColor
         border.width: 1
         border.color: background.highlight ? background.highlightColor
-                    : background.__hoverLook ? Tapestra.Theme.hoverColor
+                    : background.__hoverLook ? background.__theme.hoverColor
                     : "transparent"
     }
 }

@@ -38,16 +38,22 @@ Impl.IconLabelLayout {
         return content.reserveSpaceForIndicator ? Units.inlineControlHeight + content.spacing : 0
     }
 
+    // The display first: an icon or a label that the display mode would hide
+    // straight away is then never created.
+    display: content.control?.display ?? T.AbstractButton.TextBesideIcon
+
     icon.name: content.control?.icon.name ?? ""
-    icon.source: content.control?.icon.source ?? ""
+    icon.source: content.control ? content.control.icon.source : ""
     icon.width: content.control?.icon.width ?? 0
     icon.height: content.control?.icon.height ?? 0
-    icon.color: content.control?.icon.color ?? "transparent"
+    icon.color: content.control ? content.control.icon.color : "transparent"
     icon.cache: content.control?.icon.cache ?? true
 
     text: content.control?.text ?? ""
-    font: content.control?.font ?? Application.font
-    color: Tapestra.Theme.textColor
+    font: content.control ? content.control.font : Application.font
+    // The content follows its control's colours, so it reads the control's theme
+    // rather than attaching one of its own.
+    color: content.control ? content.control.Tapestra.Theme.textColor : content.Tapestra.Theme.textColor
 
     leftPadding: {
         let padding = content.horizontalPadding
@@ -74,7 +80,6 @@ Impl.IconLabelLayout {
     spacing: content.control?.spacing ?? 0
     mirrored: content.control?.mirrored ?? false
     alignment: Qt.AlignCenter
-    display: content.control?.display ?? T.AbstractButton.TextBesideIcon
 
     // The layout sets firstLayoutCompleted after its first pass, so nothing
     // animates while the control is being created.
@@ -102,7 +107,17 @@ Impl.IconLabelLayout {
             property bool firstLayoutCompleted: false
 
             visible: labelItem.text.length > 0
-            linkColor: Tapestra.Theme.linkColor
+            // The content's colours, read through its control's theme instead of a
+            // theme of its own. The layout makes the label outside this file's
+            // context and parents it right after; until then no colour shows.
+            linkColor: {
+                const layout = labelItem.parent as Impl.IconLabelLayout
+                // qmllint disable missing-property
+                const control = layout?.control as T.AbstractButton
+                // qmllint enable missing-property
+                return control ? control.Tapestra.Theme.linkColor
+                     : layout ? layout.Tapestra.Theme.linkColor : "transparent"
+            }
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight

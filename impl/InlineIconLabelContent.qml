@@ -13,6 +13,7 @@ Impl.IconLabelContent {
         width: content.labelRect.width
         height: Impl.Units.focusUnderlineThickness
         visible: content.control?.visualFocus ?? false
-        color: Tapestra.Theme.focusColor
+        // The same colours as the content: read through its control's theme.
+        color: content.control ? content.control.Tapestra.Theme.focusColor : content.Tapestra.Theme.focusColor
     }
 }

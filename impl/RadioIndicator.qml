@@ -71,7 +71,8 @@ Impl.StandardRectangle {
         }
         implicitWidth: mark.implicitHeight
         radius: mark.height / 2
-        color: Tapestra.Theme.textColor
+        // The circle's own colours: read through its theme, the mark attaches none.
+        color: indicator.Tapestra.Theme.textColor
         visible: indicator.control?.checked ?? false
         scale: 0.8
     }

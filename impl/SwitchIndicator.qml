@@ -30,6 +30,7 @@ Item {
     y: indicator.control
        ? indicator.control.topPadding + (indicator.control.availableHeight - indicator.height) / 2 : 0
 
+    // The parts read their colours through this theme: they attach none of their own.
     Tapestra.Theme.colorSet: Tapestra.Theme.Button
     Tapestra.Theme.inherit: false
 
@@ -39,7 +40,7 @@ Item {
         anchors.fill: parent
         anchors.margins: Math.floor(indicator.height / 6)
         radius: background.height / 2
-        color: Tapestra.Theme.backgroundColor
+        color: indicator.Tapestra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
         border.color: Impl.Theme.separatorColor()
     }
@@ -54,9 +55,9 @@ Item {
         anchors.bottom: background.bottom
         visible: fillEffectRect.width > handle.width / 2
         radius: fillEffectRect.height / 2
-        color: Tapestra.Theme.alternateBackgroundColor
+        color: indicator.Tapestra.Theme.alternateBackgroundColor
         border.width: Impl.Units.smallBorder
-        border.color: Tapestra.Theme.focusColor
+        border.color: indicator.Tapestra.Theme.focusColor
     }
 
     Impl.StandardRectangle {
@@ -73,12 +74,12 @@ Item {
         x: Math.max(0, Math.min(indicator.width - handle.width,
                                 indicator.__visualPosition * indicator.width - handle.width / 2))
         radius: handle.height / 2
-        color: Tapestra.Theme.backgroundColor
+        color: indicator.Tapestra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
-        border.color: handle.__highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+        border.color: handle.__highlightBorder ? indicator.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
 
         // Into the highlight only. Reading targetValue re-evaluates the gate at the
-    // write itself, in the new state, whatever order the bindings run in.
+        // write itself, in the new state, whatever order the bindings run in.
         Behavior on border.color {
             enabled: targetValue !== undefined && handle.__highlightBorder
             ColorAnimation {

@@ -2,12 +2,9 @@
 
 #include "stylesingleton.h"
 
-#include <OrvColorUtils.h>
 #include <OrvIcon.h>
 #include <OrvIconColors.h>
 
-#include <Tapestra/Platform/platformthemechangetracker.h>
-#include <Tapestra/Platform/platformthemedata.h>
 #include <Tapestra/Platform/platformthemeevents.h>
 
 #include <QCoreApplication>
@@ -17,7 +14,14 @@
 #include <QQuickRenderControl>
 #include <QQuickWindow>
 
+#include <QtQuick/private/qquickitem_p.h>
+
 using namespace Tapestra::Platform;
+
+namespace {
+constexpr QQuickItemPrivate::ChangeTypes ItemChanges =
+    QQuickItemPrivate::Enabled | QQuickItemPrivate::Visibility | QQuickItemPrivate::Destroyed;
+}
 
 CorvanaDesktopTheme::CorvanaDesktopTheme(QObject *parent)
     : PlatformTheme(parent)
@@ -25,17 +29,19 @@ CorvanaDesktopTheme::CorvanaDesktopTheme(QObject *parent)
     setSupportsIconColoring(true);
 
     if (auto item = qobject_cast<QQuickItem *>(parent)) {
-        connect(item, &QQuickItem::enabledChanged, this, &CorvanaDesktopTheme::syncColors);
-        connect(item, &QQuickItem::visibleChanged, this, &CorvanaDesktopTheme::syncColors);
+        m_item.theme = this;
+        m_item.item = item;
+        QQuickItemPrivate::get(item)->addItemChangeListener(&m_item, ItemChanges);
         connect(item, &QQuickItem::windowChanged, this, &CorvanaDesktopTheme::syncWindow);
     }
 
-    if (StyleSingleton *style = StyleSingleton::instance())
+    StyleSingleton *style = StyleSingleton::instance();
+    if (style)
         style->addWatcher(this);
 
     setDefaultFont(QGuiApplication::font());
-    setSmallFont(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
-    setFixedWidthFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    setSmallFont(style ? style->smallFont() : QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+    setFixedWidthFont(style ? style->fixedWidthFont() : QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
     // With a window, syncWindow() has already synced the colours: once is enough.
     syncWindow();
@@ -45,30 +51,46 @@ CorvanaDesktopTheme::CorvanaDesktopTheme(QObject *parent)
 
 CorvanaDesktopTheme::~CorvanaDesktopTheme()
 {
+    if (m_item.item)
+        QQuickItemPrivate::get(m_item.item)->removeItemChangeListener(&m_item, ItemChanges);
     // At exit the singleton may already be gone; a theme destroyed after it leaves it alone.
     if (StyleSingleton *style = StyleSingleton::instance())
         style->removeWatcher(this);
 }
 
+void CorvanaDesktopTheme::ItemListener::itemEnabledChanged(QQuickItem *changed)
+{
+    // The signals of an item in destruction are not emitted either.
+    if (!QQuickItemPrivate::get(changed)->inDestructor)
+        theme->syncColors();
+}
+
+void CorvanaDesktopTheme::ItemListener::itemVisibilityChanged(QQuickItem *changed)
+{
+    if (!QQuickItemPrivate::get(changed)->inDestructor)
+        theme->syncColors();
+}
+
+void CorvanaDesktopTheme::ItemListener::itemDestroyed(QQuickItem *)
+{
+    item = nullptr;
+}
+
 void CorvanaDesktopTheme::syncWindow()
 {
-    if (m_window)
-        disconnect(m_window.data(), &QWindow::activeChanged, this, &CorvanaDesktopTheme::syncColors);
-
+    QQuickWindow *window = m_item.item ? m_item.item->window() : nullptr;
     QWindow *tracked = nullptr;
-    if (auto item = qobject_cast<QQuickItem *>(parent())) {
-        QQuickWindow *window = item->window();
-        if (window) {
-            connect(window, &QQuickWindow::sceneGraphInitialized, this, &CorvanaDesktopTheme::syncWindow,
-                    Qt::UniqueConnection);
-            QWindow *renderWindow = QQuickRenderControl::renderWindowFor(window);
-            tracked = renderWindow ? renderWindow : window;
-        }
+    if (window) {
+        QWindow *renderWindow = QQuickRenderControl::renderWindowFor(window);
+        tracked = renderWindow ? renderWindow : window;
     }
     m_window = tracked;
     if (!m_window)
         return;
-    connect(m_window.data(), &QWindow::activeChanged, this, &CorvanaDesktopTheme::syncColors);
+    // The singleton runs syncWindow() on the window's scene-graph initialisation and
+    // syncColors() on the tracked window's activation, for every theme concerned.
+    if (StyleSingleton *style = StyleSingleton::instance())
+        style->watchWindows(window, tracked);
     syncColors();
 }
 
@@ -81,7 +103,7 @@ void CorvanaDesktopTheme::syncColors()
         return;
 
     ColorGroup group = colorGroup();
-    if (auto item = qobject_cast<QQuickItem *>(parent())) {
+    if (QQuickItem *item = m_item.item) {
         // An invisible item keeps what it has; it is synced when it shows.
         if (!item->isVisible())
             return;
@@ -91,51 +113,16 @@ void CorvanaDesktopTheme::syncColors()
             group = Inactive;
     }
 
-    const StyleSingleton::Palette palette = style->loadPalette(colorSet(), group);
-    const OrvColorScheme &set = palette.setScheme;
-    const OrvColorScheme &selection = palette.selectionScheme;
-
-    // Twenty changes, one notification.
-    PlatformThemeChangeTracker tracker(this);
-
-    setTextColor(set.foreground(OrvColorScheme::NormalText).color());
-    setDisabledTextColor(set.foreground(OrvColorScheme::InactiveText).color());
-    setHighlightedTextColor(selection.foreground(OrvColorScheme::NormalText).color());
-    setActiveTextColor(set.foreground(OrvColorScheme::ActiveText).color());
-    setLinkColor(set.foreground(OrvColorScheme::LinkText).color());
-    setVisitedLinkColor(set.foreground(OrvColorScheme::VisitedText).color());
-    setNegativeTextColor(set.foreground(OrvColorScheme::NegativeText).color());
-    setNeutralTextColor(set.foreground(OrvColorScheme::NeutralText).color());
-    setPositiveTextColor(set.foreground(OrvColorScheme::PositiveText).color());
-    setHighlightColor(selection.background(OrvColorScheme::NormalBackground).color());
-    setBackgroundColor(set.background(OrvColorScheme::NormalBackground).color());
-
-    // Buttons of the two stock grey alternates show a tint of the highlight instead.
-    QColor alternate = set.background(OrvColorScheme::AlternateBackground).color();
-    if (colorSet() == Button
-        && (alternate == QColor::fromString("#bdc3c7") || alternate == QColor::fromString("#4d4d4d"))) {
-        alternate = OrvColorUtils::tint(backgroundColor(), highlightColor(), 0.4);
-    }
-    setAlternateBackgroundColor(alternate);
-
-    setActiveBackgroundColor(set.background(OrvColorScheme::ActiveBackground).color());
-    setLinkBackgroundColor(set.background(OrvColorScheme::LinkBackground).color());
-    setVisitedLinkBackgroundColor(set.background(OrvColorScheme::VisitedBackground).color());
-    setNegativeBackgroundColor(set.background(OrvColorScheme::NegativeBackground).color());
-    setNeutralBackgroundColor(set.background(OrvColorScheme::NeutralBackground).color());
-    setPositiveBackgroundColor(set.background(OrvColorScheme::PositiveBackground).color());
-    setHoverColor(set.decoration(OrvColorScheme::HoverColor).color());
-    setFocusColor(set.decoration(OrvColorScheme::FocusColor).color());
+    // The twenty colours of the pair are worked out once, by the singleton's cache, and
+    // set together: one notification.
+    setColors(style->colors(colorSet(), group));
 }
 
 bool CorvanaDesktopTheme::event(QEvent *event)
 {
     using namespace PlatformThemeEvents;
-    if (event->type() == DataChangedEvent::type)
-        syncColors();
-    else if (event->type() == ColorSetChangedEvent::type)
-        syncColors();
-    else if (event->type() == ColorGroupChangedEvent::type)
+    const QEvent::Type type = event->type();
+    if (type == DataChangedEvent::type || type == ColorSetChangedEvent::type || type == ColorGroupChangedEvent::type)
         syncColors();
     return PlatformTheme::event(event);
 }

@@ -20,7 +20,7 @@ GalleryPage {
             }
             CheckDelegate { text: qsTr("Check delegate"); checked: true; Layout.fillWidth: true }
             RadioDelegate { text: qsTr("Radio delegate"); checked: true; Layout.fillWidth: true }
-            RadioDelegate { text: qsTr("R&adio delegate"); Layout.fillWidth: true }
+            RadioDelegate { text: qsTr("Another radio delegate"); Layout.fillWidth: true }
             SwitchDelegate { text: qsTr("Switch delegate"); checked: true; Layout.fillWidth: true }
 
             Label {

@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QMetaMethod>
-#include <QMultiHash>
+#include <QPointer>
+#include <QSet>
+#include <QVarLengthArray>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -29,12 +31,14 @@ template<> QEvent::Type ColorGroupChangedEvent::type = QEvent::Type(QEvent::regi
 
 namespace {
 
-// One theme per object; the first one made for an object is the one found.
-QHash<const QObject *, PlatformTheme *> &registry()
-{
-    static QHash<const QObject *, PlatformTheme *> themes;
-    return themes;
-}
+// Every theme, and the first one made for each object. A process-wide object that is
+// destroyed at exit: a theme destroyed after it (its object outlived the static objects)
+// finds it gone and leaves it alone.
+struct Registry {
+    QHash<const QObject *, PlatformTheme *> byObject;
+    SlotList<PlatformThemePrivate, themeSlotOf> all; // in creation order
+};
+Q_GLOBAL_STATIC(Registry, s_registry)
 
 bool isDying(QObject *object)
 {
@@ -50,65 +54,160 @@ bool validColorSet(int set)
     return set >= PlatformTheme::View && set < PlatformTheme::ColorSetCount;
 }
 
-// Objects that are neither items nor popups tell of a new QObject parent only
-// through a ParentChange event to themselves; one filter serves all themes.
-class ParentChangeFilter : public QObject
+// Calls function(theme) for the themes of the objects below root that inherit through
+// root: down each branch of objects whose theme parent is the one above, to the first
+// object that has a theme.
+template<typename Function>
+void forEachThemeBelow(QObject *root, Function function)
+{
+    QVarLengthArray<std::pair<QObject *, QObject *>, 32> stack; // (object, the object above it)
+    auto pushCandidates = [&stack](QObject *o) {
+        if (auto item = qobject_cast<QQuickItem *>(o)) {
+            const auto childItems = QQuickItemPrivate::get(item)->childItems;
+            for (QQuickItem *child : childItems)
+                stack.emplace_back(child, o);
+        }
+        if (auto popup = qobject_cast<QQuickPopup *>(o)) {
+            if (QQuickItem *popupItem = popup->popupItem())
+                stack.emplace_back(popupItem, o);
+        }
+        if (auto window = qobject_cast<QQuickWindow *>(o))
+            stack.emplace_back(window->contentItem(), o);
+        for (QObject *child : o->children()) {
+            if (auto item = qobject_cast<QQuickItem *>(child); item && item->parentItem())
+                continue; // reached through its parent item, if at all
+            if (qobject_cast<PlatformTheme *>(child))
+                continue;
+            stack.emplace_back(child, o);
+        }
+    };
+
+    pushCandidates(root);
+    while (!stack.isEmpty()) {
+        const auto [o, above] = stack.back();
+        stack.pop_back();
+        if (!o || o == root || themeParentOf(o) != above)
+            continue;
+        if (PlatformTheme *theme = existingTheme(o)) {
+            function(theme);
+            continue;
+        }
+        pushCandidates(o);
+    }
+}
+
+// What a theme inherits from, and in which group its item is, can change at many
+// objects: any object between a theme and the theme above it (an item's parent item, a
+// popup's parent item, any object's QObject parent) and the window of an item (its
+// activation). One watcher serves them all, once per object, whatever the number of
+// themes below it or in it: a change resolves again, or updates, the themes concerned.
+class ThemeWatcher : public QObject, public QQuickItemChangeListener
 {
 public:
-    static ParentChangeFilter *instance()
+    // Never destroyed: the items it listens to may outlive every static object.
+    static ThemeWatcher *instance()
     {
-        static ParentChangeFilter *filter = new ParentChangeFilter;
-        return filter;
+        static ThemeWatcher *watcher = new ThemeWatcher;
+        return watcher;
     }
 
-    void watch(QObject *object, PlatformThemePrivate *theme)
+    // A change of where the object's theme parent comes from re-resolves the themes below it.
+    void watchParent(QObject *object)
     {
-        if (!m_watchers.contains(object)) {
-            // Plain objects hear of a new parent only when they ask to.
-            QObjectPrivate::get(object)->receiveParentEvents = true;
-            object->installEventFilter(this);
-            connect(object, &QObject::destroyed, this, [this](QObject *gone) {
-                const QList<PlatformThemePrivate *> themes = m_watchers.values(gone);
-                m_watchers.remove(gone);
-                for (PlatformThemePrivate *theme : themes)
-                    theme->m_filteredObjects.removeAll(gone);
-            });
+        if (auto item = qobject_cast<QQuickItem *>(object)) {
+            QQuickItemPrivate::get(item)->updateOrAddItemChangeListener(this, QQuickItemPrivate::Parent);
+            // Without a parent item its QObject parent leads on.
+            if (!item->parentItem())
+                watchObjectParent(object);
+        } else if (auto popup = qobject_cast<QQuickPopup *>(object)) {
+            if (watchObjectParent(object))
+                connect(popup, &QQuickPopup::parentChanged, this, [this, popup] { parentChanged(popup); });
+        } else {
+            watchObjectParent(object);
         }
-        m_watchers.insert(object, theme);
     }
 
-    void unwatch(QObject *object, PlatformThemePrivate *theme)
+    // The activation of the window updates the themes of the items in it.
+    void watchWindow(QWindow *window)
     {
-        m_watchers.remove(object, theme);
-        if (!m_watchers.contains(object)) {
-            object->removeEventFilter(this);
-            disconnect(object, &QObject::destroyed, this, nullptr);
-        }
+        if (!window || m_windows.contains(window))
+            return;
+        m_windows.insert(window);
+        connect(window, &QWindow::activeChanged, this, [window] {
+            if (Registry *registry = s_registry())
+                registry->all.forEach([window](PlatformThemePrivate *theme) {
+                    if (theme->m_item && theme->m_item->window() == window)
+                        theme->update();
+                });
+        });
+        connect(window, &QObject::destroyed, this, [this](QObject *gone) { m_windows.remove(gone); });
     }
+
+    void itemParentChanged(QQuickItem *item, QQuickItem *) override { parentChanged(item); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::ParentChange) {
-            // Resolving may change the list; work on a copy.
-            const QList<PlatformThemePrivate *> themes = m_watchers.values(watched);
-            for (PlatformThemePrivate *theme : themes) {
-                if (m_watchers.contains(watched, theme))
-                    theme->resolveParent();
-            }
-        }
+        if (event->type() == QEvent::ParentChange && m_filtered.contains(watched))
+            parentChanged(watched);
         return false;
     }
 
 private:
-    QMultiHash<QObject *, PlatformThemePrivate *> m_watchers;
+    // Plain objects hear of a new parent only when they ask to; true the first time.
+    bool watchObjectParent(QObject *object)
+    {
+        if (m_filtered.contains(object))
+            return false;
+        m_filtered.insert(object);
+        QObjectPrivate::get(object)->receiveParentEvents = true;
+        object->installEventFilter(this);
+        connect(object, &QObject::destroyed, this, [this](QObject *gone) { m_filtered.remove(gone); });
+        return true;
+    }
+
+    void parentChanged(QObject *object)
+    {
+        if (isDying(object))
+            return;
+        // The object's own themes resolve again (the themes below follow theirs); without
+        // one, the themes below it that resolved through it do. Resolving runs bindings,
+        // which may destroy any of them: guard the list.
+        QVarLengthArray<QPointer<PlatformTheme>, 8> themes;
+        if (PlatformTheme *theme = existingTheme(object)) {
+            for (; theme; theme = PlatformThemePrivate::get(theme)->m_nextOfObject)
+                themes.append(theme);
+        } else {
+            forEachThemeBelow(object, [&themes](PlatformTheme *theme) { themes.append(theme); });
+        }
+        for (const QPointer<PlatformTheme> &theme : std::as_const(themes)) {
+            if (theme)
+                PlatformThemePrivate::get(theme)->resolveParent();
+        }
+    }
+
+    QSet<QObject *> m_filtered;
+    QSet<QObject *> m_windows;
 };
 
 } // namespace
 
+qsizetype &childSlotOf(PlatformTheme *theme)
+{
+    return PlatformThemePrivate::get(theme)->m_childSlot;
+}
+
+qsizetype &themeSlotOf(PlatformThemePrivate *theme)
+{
+    return theme->m_slot;
+}
+
 PlatformTheme *existingTheme(const QObject *object)
 {
-    return object ? registry().value(object) : nullptr;
+    if (!object)
+        return nullptr;
+    Registry *registry = s_registry();
+    return registry ? registry->byObject.value(object) : nullptr;
 }
 
 QObject *themeParentOf(QObject *object)
@@ -178,19 +277,28 @@ void PlatformThemePrivate::init()
 
     if (!m_object)
         return;
-    auto &themes = registry();
-    if (!themes.contains(m_object)) {
-        themes.insert(m_object, q);
-        m_registered = true;
+    if (Registry *registry = s_registry()) {
+        registry->all.append(this);
+        PlatformTheme *&first = registry->byObject[m_object];
+        if (!first) {
+            first = q;
+            m_registered = true;
+        } else {
+            PlatformTheme *last = first;
+            while (last->d->m_nextOfObject)
+                last = last->d->m_nextOfObject;
+            last->d->m_nextOfObject = q;
+        }
     }
 
     if (auto item = qobject_cast<QQuickItem *>(m_object)) {
-        QObject::connect(item, &QQuickItem::enabledChanged, q, [this] { update(); });
-        m_windowConnection = QObject::connect(item, &QQuickItem::windowChanged, q, [this] {
-            watchWindow();
+        m_item = item;
+        QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Enabled | QQuickItemPrivate::Destroyed);
+        QObject::connect(item, &QQuickItem::windowChanged, q, [this] {
+            ThemeWatcher::instance()->watchWindow(m_item ? m_item->window() : nullptr);
             update();
         });
-        watchWindow();
+        ThemeWatcher::instance()->watchWindow(item->window());
     }
 
     // Quietly: nobody can listen yet, and a subclass is not constructed.
@@ -208,40 +316,67 @@ void PlatformThemePrivate::init()
 void PlatformThemePrivate::teardown()
 {
     m_destroying = true;
-    for (const auto &connection : std::as_const(m_pathConnections))
-        QObject::disconnect(connection);
-    m_pathConnections.clear();
-    for (QObject *object : std::as_const(m_filteredObjects))
-        ParentChangeFilter::instance()->unwatch(object, this);
-    m_filteredObjects.clear();
-
-    if (m_registered) {
-        registry().remove(m_object);
-        m_registered = false;
+    if (m_item) {
+        QQuickItemPrivate::get(m_item)->removeItemChangeListener(this, QQuickItemPrivate::Enabled | QQuickItemPrivate::Destroyed);
+        m_item = nullptr;
     }
+
+    if (Registry *registry = s_registry(); registry && m_object) {
+        registry->all.remove(this);
+        if (m_registered) {
+            // The next theme of the object, if any, is the one found from now on.
+            if (m_nextOfObject) {
+                registry->byObject.insert(m_object, m_nextOfObject);
+                m_nextOfObject->d->m_registered = true;
+            } else {
+                registry->byObject.remove(m_object);
+            }
+        } else if (PlatformTheme *theme = registry->byObject.value(m_object)) {
+            for (; theme; theme = theme->d->m_nextOfObject) {
+                if (theme->d->m_nextOfObject == q) {
+                    theme->d->m_nextOfObject = m_nextOfObject;
+                    break;
+                }
+            }
+        }
+    }
+    m_registered = false;
+    m_nextOfObject = nullptr;
+
     if (m_parentTheme) {
-        m_parentTheme->d->m_children.removeOne(q);
+        m_parentTheme->d->m_children.remove(q);
         m_parentTheme = nullptr;
     }
     if (m_data && m_data->m_owner == q)
         m_data->m_owner = nullptr;
 
-    // The themes below move up to whatever is above this one now.
-    const QList<PlatformTheme *> children = std::exchange(m_children, {});
+    // The themes below move up to whatever is above this one now. Resolving runs
+    // bindings, which may destroy other children: guard them.
+    const QList<PlatformTheme *> children = m_children.takeAll();
+    if (children.isEmpty())
+        return;
+    QVarLengthArray<QPointer<PlatformTheme>, 16> guarded;
     for (PlatformTheme *child : children) {
         child->d->m_parentTheme = nullptr;
-        if (!QCoreApplication::closingDown())
+        guarded.append(child);
+    }
+    if (QCoreApplication::closingDown())
+        return;
+    for (const QPointer<PlatformTheme> &child : std::as_const(guarded)) {
+        if (child)
             child->d->resolveParent();
     }
 }
 
-void PlatformThemePrivate::watchWindow()
+void PlatformThemePrivate::itemEnabledChanged(QQuickItem *item)
 {
-    QObject::disconnect(m_activeConnection);
-    auto item = qobject_cast<QQuickItem *>(m_object);
-    m_window = item ? item->window() : nullptr;
-    if (m_window)
-        m_activeConnection = QObject::connect(m_window, &QWindow::activeChanged, q, [this] { update(); });
+    if (!QQuickItemPrivate::get(item)->inDestructor)
+        update();
+}
+
+void PlatformThemePrivate::itemDestroyed(QQuickItem *)
+{
+    m_item = nullptr;
 }
 
 void PlatformThemePrivate::resolveParent()
@@ -252,7 +387,7 @@ void PlatformThemePrivate::resolveParent()
     // Walk up to the nearest object with a theme. Meeting an object in
     // destruction means this one goes too: keep what we have rather than
     // recompute a tree that is being torn down.
-    QList<QObject *> path;
+    QVarLengthArray<QObject *, 16> path;
     PlatformTheme *found = nullptr;
     for (QObject *o = themeParentOf(m_object); o; o = themeParentOf(o)) {
         if (isDying(o))
@@ -266,32 +401,11 @@ void PlatformThemePrivate::resolveParent()
         path.append(o);
     }
 
-    for (const auto &connection : std::as_const(m_pathConnections))
-        QObject::disconnect(connection);
-    m_pathConnections.clear();
-    for (QObject *object : std::as_const(m_filteredObjects))
-        ParentChangeFilter::instance()->unwatch(object, this);
-    m_filteredObjects.clear();
-
     // The object itself and every object between it and the theme found.
-    path.prepend(m_object);
-    for (QObject *o : std::as_const(path)) {
-        if (auto item = qobject_cast<QQuickItem *>(o)) {
-            m_pathConnections.append(QObject::connect(item, &QQuickItem::parentChanged, q, [this] { resolveParent(); }));
-            // Without a parent item its QObject parent leads on.
-            if (!item->parentItem()) {
-                ParentChangeFilter::instance()->watch(o, this);
-                m_filteredObjects.append(o);
-            }
-        } else if (auto popup = qobject_cast<QQuickPopup *>(o)) {
-            m_pathConnections.append(QObject::connect(popup, &QQuickPopup::parentChanged, q, [this] { resolveParent(); }));
-            ParentChangeFilter::instance()->watch(o, this);
-            m_filteredObjects.append(o);
-        } else {
-            ParentChangeFilter::instance()->watch(o, this);
-            m_filteredObjects.append(o);
-        }
-    }
+    ThemeWatcher *watcher = ThemeWatcher::instance();
+    watcher->watchParent(m_object);
+    for (QObject *o : std::as_const(path))
+        watcher->watchParent(o);
 
     setParentTheme(found);
 }
@@ -300,7 +414,7 @@ void PlatformThemePrivate::setParentTheme(PlatformTheme *parent)
 {
     if (parent != m_parentTheme) {
         if (m_parentTheme)
-            m_parentTheme->d->m_children.removeOne(q);
+            m_parentTheme->d->m_children.remove(q);
         m_parentTheme = parent;
         if (parent)
             parent->d->m_children.append(q);
@@ -310,44 +424,12 @@ void PlatformThemePrivate::setParentTheme(PlatformTheme *parent)
 
 void PlatformThemePrivate::adoptDescendants()
 {
-    // Walks the objects below this one (those whose themeParentOf() chain
-    // leads here) down to the first themes: those resolved past this object.
-    QList<std::pair<QObject *, QObject *>> stack; // (object, the object above it)
-    auto pushCandidates = [&stack](QObject *o) {
-        if (auto item = qobject_cast<QQuickItem *>(o)) {
-            const auto childItems = item->childItems();
-            for (QQuickItem *child : childItems)
-                stack.emplaceBack(child, o);
-        }
-        if (auto popup = qobject_cast<QQuickPopup *>(o)) {
-            if (QQuickItem *popupItem = popup->popupItem())
-                stack.emplaceBack(popupItem, o);
-        }
-        if (auto window = qobject_cast<QQuickWindow *>(o))
-            stack.emplaceBack(window->contentItem(), o);
-        const auto children = o->children();
-        for (QObject *child : children) {
-            if (auto item = qobject_cast<QQuickItem *>(child); item && item->parentItem())
-                continue; // reached through its parent item, if at all
-            if (qobject_cast<PlatformTheme *>(child))
-                continue;
-            stack.emplaceBack(child, o);
-        }
-    };
-
-    pushCandidates(m_object);
-    QList<PlatformTheme *> adopted;
-    while (!stack.isEmpty()) {
-        const auto [o, above] = stack.takeLast();
-        if (!o || o == m_object || themeParentOf(o) != above)
-            continue;
-        if (PlatformTheme *theme = existingTheme(o)) {
-            if (theme != q && theme->d->m_parentTheme != q)
-                adopted.append(theme);
-            continue;
-        }
-        pushCandidates(o);
-    }
+    // The first themes below this object, made before it, resolved past it.
+    QVarLengthArray<PlatformTheme *, 16> adopted;
+    forEachThemeBelow(m_object, [this, &adopted](PlatformTheme *theme) {
+        if (theme != q && theme->d->m_parentTheme != q)
+            adopted.append(theme);
+    });
     for (PlatformTheme *theme : std::as_const(adopted))
         theme->d->resolveParent();
 }
@@ -376,10 +458,10 @@ void PlatformThemePrivate::update()
 
     // Colour group: what the object's state says, else the inherited or own.
     PlatformTheme::ColorGroup group = (m_inherit && m_parentTheme) ? m_parentTheme->d->m_colorGroup : m_ownColorGroup;
-    if (auto item = qobject_cast<QQuickItem *>(m_object)) {
-        if (!item->isEnabled())
+    if (m_item) {
+        if (!m_item->isEnabled())
             group = PlatformTheme::Disabled;
-        else if (m_window && m_window->isExposed() && !m_window->isActive())
+        else if (QQuickWindow *window = m_item->window(); window && window->isExposed() && !window->isActive())
             group = PlatformTheme::Inactive;
     }
 
@@ -415,20 +497,17 @@ void PlatformThemePrivate::update()
         }
     }
 
-    // Children follow at once.
-    if (inheritedChanged) {
-        const QList<PlatformTheme *> children = m_children;
-        for (PlatformTheme *child : children)
+    // Children follow at once. Their notifications run bindings, which may destroy any
+    // theme, this one included.
+    if (inheritedChanged && !m_children.isEmpty()) {
+        const QPointer<PlatformTheme> self(q);
+        m_children.forEach([&self](PlatformTheme *child) {
+            if (!self)
+                return false;
             child->d->update();
+            return true;
+        });
     }
-}
-
-void PlatformThemePrivate::setColor(ColorRole role, const QColor &color)
-{
-    if (m_colors[role] == color)
-        return;
-    m_colors[role] = color;
-    markChanged(PropertyChange::Color);
 }
 
 void PlatformThemePrivate::markChanged(PropertyChanges changes)
@@ -559,7 +638,7 @@ void PlatformTheme::setInherit(bool inherit)
     }                                                                                                                  \
     void PlatformTheme::setter(const QColor &color)                                                                    \
     {                                                                                                                  \
-        d->setColor(role, color);                                                                                      \
+        d->assign(d->m_colors[role], color, PropertyChange::Color);                                                                                      \
     }
 
 TAPESTRA_COLOR(textColor, setTextColor, TextColor)
@@ -585,44 +664,26 @@ TAPESTRA_COLOR(focusColor, setFocusColor, FocusColor)
 
 #undef TAPESTRA_COLOR
 
-QFont PlatformTheme::defaultFont() const
+void PlatformTheme::setColors(const Colors &colors)
 {
-    return d->m_defaultFont;
+    d->assign(d->m_colors, colors, PropertyChange::Color);
 }
 
-void PlatformTheme::setDefaultFont(const QFont &font)
-{
-    if (d->m_defaultFont == font)
-        return;
-    d->m_defaultFont = font;
-    d->markChanged(PropertyChange::DefaultFont);
-}
+#define TAPESTRA_FONT(getter, setter, member, change)                                                                  \
+    QFont PlatformTheme::getter() const                                                                                \
+    {                                                                                                                  \
+        return d->member;                                                                                              \
+    }                                                                                                                  \
+    void PlatformTheme::setter(const QFont &font)                                                                      \
+    {                                                                                                                  \
+        d->assign(d->member, font, PropertyChange::change);                                                            \
+    }
 
-QFont PlatformTheme::smallFont() const
-{
-    return d->m_smallFont;
-}
+TAPESTRA_FONT(defaultFont, setDefaultFont, m_defaultFont, DefaultFont)
+TAPESTRA_FONT(smallFont, setSmallFont, m_smallFont, SmallFont)
+TAPESTRA_FONT(fixedWidthFont, setFixedWidthFont, m_fixedWidthFont, FixedWidthFont)
 
-void PlatformTheme::setSmallFont(const QFont &font)
-{
-    if (d->m_smallFont == font)
-        return;
-    d->m_smallFont = font;
-    d->markChanged(PropertyChange::SmallFont);
-}
-
-QFont PlatformTheme::fixedWidthFont() const
-{
-    return d->m_fixedWidthFont;
-}
-
-void PlatformTheme::setFixedWidthFont(const QFont &font)
-{
-    if (d->m_fixedWidthFont == font)
-        return;
-    d->m_fixedWidthFont = font;
-    d->markChanged(PropertyChange::FixedWidthFont);
-}
+#undef TAPESTRA_FONT
 
 qreal PlatformTheme::frameContrast() const
 {
@@ -696,10 +757,7 @@ bool PlatformTheme::supportsIconColoring() const
 
 void PlatformTheme::setSupportsIconColoring(bool supported)
 {
-    if (d->m_supportsIconColoring == supported)
-        return;
-    d->m_supportsIconColoring = supported;
-    d->markChanged(PropertyChange::SupportsIconColoring);
+    d->assign(d->m_supportsIconColoring, supported, PropertyChange::SupportsIconColoring);
 }
 
 QIcon PlatformTheme::iconFromTheme(const QString &name, const QColor &customColor)

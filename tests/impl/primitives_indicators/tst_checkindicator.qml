@@ -78,7 +78,8 @@ PrimitiveTestCase {
     // Children in drawing order: shadow, check mark, partial mark, focus ring, reveal cover.
     function shadowOf(indicator) { return indicator.children[0] }
     function checkmarkOf(indicator) { return indicator.children[1] }
-    function partialOf(indicator) { return indicator.children[2] }
+    // The partial mark is loaded only while shown: its squares' holder then, else the loader.
+    function partialOf(indicator) { return indicator.children[2].item ?? indicator.children[2] }
     function focusRingOf(indicator) { return indicator.children[3] }
     function revealOf(indicator) { return indicator.children[4] }
     function revealAnimationOf(indicator) {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPalette>
 
+#include <array>
 #include <memory>
 
 #include <Tapestra/Platform/tapestraplatform_export.h>
@@ -136,6 +137,16 @@ public:
     QColor positiveBackgroundColor() const;
     QColor focusColor() const;
     QColor hoverColor() const;
+
+    static constexpr int ColorCount = 20;
+    /*! The twenty colours in the order of the setters below, textColor first, focusColor last. */
+    using Colors = std::array<QColor, ColorCount>;
+
+    /*!
+     * Sets all twenty colours at once, as the setters below would one by one, with at
+     * most one notification: for platform themes that share precomputed colours.
+     */
+    void setColors(const Colors &colors);
 
     // The twenty colour setters, in the order a platform theme fills them.
     void setTextColor(const QColor &color);
