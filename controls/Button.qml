@@ -6,18 +6,6 @@ import org.orvik.tamsel.impl as Impl
 T.Button {
     id: control
 
-    // A button with a text is never narrower than five label-sized icons, so short
-    // captions ("OK") still make a comfortable target.
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            display !== T.AbstractButton.IconOnly && text !== ""
-                                ? Math.max(implicitContentWidth + leftPadding + rightPadding,
-                                           Tapestra.Units.iconSizes.sizeForLabels * 5)
-                                : implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     hoverEnabled: Application.styleHints.useHoverEffects
 
     Tapestra.Theme.colorSet: Tapestra.Theme.Button
@@ -36,6 +24,20 @@ T.Button {
     icon.width: Tapestra.Units.iconSizes.sizeForLabels
     icon.height: Tapestra.Units.iconSizes.sizeForLabels
 
+    // After the paddings and spacing they read: bindings are first worked out in the
+    // order written, and a size made from final values is not worked out again.
+    // A button with a text is never narrower than five label-sized icons, so short
+    // captions ("OK") still make a comfortable target.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            display !== T.AbstractButton.IconOnly && text !== ""
+                                ? Math.max(implicitContentWidth + leftPadding + rightPadding,
+                                           Tapestra.Units.iconSizes.sizeForLabels * 5)
+                                : implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
     // An icon-only button shows no text and claims no letter.
     Tapestra.MnemonicData.enabled: enabled && visible
     Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
@@ -46,7 +48,8 @@ T.Button {
     // "&&" stands for a literal ampersand and names no mnemonic.
     Shortcut {
         sequence: control.Tapestra.MnemonicData.sequence
-        enabled: control.Tapestra.MnemonicData.enabled && !/(^|[^&])(&&)*&[^&]/.test(control.text)
+        enabled: control.Tapestra.MnemonicData.enabled
+                 && (control.text.indexOf("&") < 0 || !/(^|[^&])(&&)*&[^&]/.test(control.text))
         onActivated: control.clicked()
     }
 

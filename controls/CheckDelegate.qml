@@ -6,13 +6,6 @@ import org.orvik.tamsel.impl as Impl
 T.CheckDelegate {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     padding: Tapestra.Units.mediumSpacing
     spacing: Tapestra.Units.mediumSpacing
     // A text edge gets the wider padding; an icon, or the indicator at the trailing
@@ -28,6 +21,15 @@ T.CheckDelegate {
 
     icon.width: Tapestra.Units.iconSizes.sizeForLabels
     icon.height: Tapestra.Units.iconSizes.sizeForLabels
+
+    // After the paddings and spacing they read: bindings are first worked out in the
+    // order written, and a size made from final values is not worked out again.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     contentItem: Impl.IconLabelContent {
         control: control

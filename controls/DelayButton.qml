@@ -6,12 +6,6 @@ import org.orvik.tamsel.impl as Impl
 T.DelayButton {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     // The template has no highlighted state, so the button stays in the Button set.
     Tapestra.Theme.colorSet: Tapestra.Theme.Button
     Tapestra.Theme.inherit: false
@@ -24,6 +18,14 @@ T.DelayButton {
     rightPadding: (control.contentItem as Impl.IconLabelLayout)?.hasLabel && display !== T.AbstractButton.IconOnly
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     spacing: Tapestra.Units.mediumSpacing
+
+    // After the paddings and spacing they read: bindings are first worked out in the
+    // order written, and a size made from final values is not worked out again.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     // Fill over what remains of the delay; drain in three tenths of the time the
     // same amount took to fill. The int duration truncates toward zero.
@@ -47,7 +49,8 @@ T.DelayButton {
     // "&&" stands for a literal ampersand and names no mnemonic.
     Shortcut {
         sequence: control.Tapestra.MnemonicData.sequence
-        enabled: control.Tapestra.MnemonicData.enabled && !/(^|[^&])(&&)*&[^&]/.test(control.text)
+        enabled: control.Tapestra.MnemonicData.enabled
+                 && (control.text.indexOf("&") < 0 || !/(^|[^&])(&&)*&[^&]/.test(control.text))
         onActivated: control.clicked()
     }
 

@@ -6,16 +6,18 @@ import org.orvik.tamsel.impl as Impl
 T.GroupBox {
     id: control
 
+    padding: Impl.Units.veryLargeSpacing
+    spacing: Tapestra.Units.mediumSpacing
+    // The title sits above the content; an empty title takes no room.
+    topPadding: padding + (implicitLabelWidth > 0 ? implicitLabelHeight + spacing : 0)
+
+    // After the paddings and spacing they read: bindings are first worked out in the
+    // order written, and a size made from final values is not worked out again.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             contentWidth + leftPadding + rightPadding,
                             implicitLabelWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
-
-    padding: Impl.Units.veryLargeSpacing
-    spacing: Tapestra.Units.mediumSpacing
-    // The title sits above the content; an empty title takes no room.
-    topPadding: padding + (implicitLabelWidth > 0 ? implicitLabelHeight + spacing : 0)
 
     label: Label {
         x: control.leftPadding

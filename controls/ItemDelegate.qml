@@ -10,13 +10,6 @@ T.ItemDelegate {
     // children) can have an attached view, so no other row attaches one for nothing.
     readonly property bool __inTableView: !!(control.parent?.parent as TableView) && !!control.TableView.view
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     hoverEnabled: true
 
     spacing: Tapestra.Units.smallSpacing
@@ -49,6 +42,16 @@ T.ItemDelegate {
     rightInset: control.__inTableView ? 0 : control.horizontalPadding / 2
     topInset: control.__inTableView ? 0 : Math.ceil(control.verticalPadding / 2)
     bottomInset: control.__inTableView ? 0 : Math.floor(control.verticalPadding / 2)
+
+    // After the paddings, spacing and insets they read: bindings are first worked
+    // out in the order written, and a size made from final values is not worked
+    // out again.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
 
     contentItem: Impl.IconLabelContent {
         control: control

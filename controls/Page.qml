@@ -6,6 +6,8 @@ import org.orvik.tamsel.impl as Impl
 T.Page {
     id: control
 
+    // After the paddings and spacing they read: bindings are first worked out in the
+    // order written, and a size made from final values is not worked out again.
     // The template signals a header's or footer's implicit size when it changes, not
     // when one is assigned; reading header and footer catches the assignment too.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

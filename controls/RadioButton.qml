@@ -6,13 +6,6 @@ import org.orvik.tamsel.impl as Impl
 T.RadioButton {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     // No background and no colour set: the label and its focus underline follow the
     // surroundings; the indicator picks its own colours.
     padding: Impl.Units.verySmallSpacing
@@ -24,6 +17,15 @@ T.RadioButton {
     icon.width: Tapestra.Units.iconSizes.sizeForLabels
     icon.height: Tapestra.Units.iconSizes.sizeForLabels
 
+    // After the paddings and spacing they read: bindings are first worked out in the
+    // order written, and a size made from final values is not worked out again.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
     Tapestra.MnemonicData.enabled: enabled && visible
     Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
     Tapestra.MnemonicData.label: text
@@ -33,7 +35,8 @@ T.RadioButton {
     // "&&" stands for a literal ampersand and names no mnemonic.
     Shortcut {
         sequence: control.Tapestra.MnemonicData.sequence
-        enabled: control.Tapestra.MnemonicData.enabled && !/(^|[^&])(&&)*&[^&]/.test(control.text)
+        enabled: control.Tapestra.MnemonicData.enabled
+                 && (control.text.indexOf("&") < 0 || !/(^|[^&])(&&)*&[^&]/.test(control.text))
         onActivated: control.checked = true
     }
 
@@ -43,6 +46,9 @@ T.RadioButton {
 
     contentItem: Impl.InlineIconLabelContent {
         control: control
+        // Bindings given here run before the content's own: the display comes
+        // first, so an icon-only toggle never makes a label only to drop it.
+        display: control.display
         text: control.Tapestra.MnemonicData.richTextLabel
         alignment: Qt.AlignLeft | Qt.AlignVCenter
     }

@@ -6,12 +6,6 @@ import org.orvik.tamsel.impl as Impl
 T.RoundButton {
     id: control
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     // Line up with neighbouring text on the label's baseline.
     baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
 
@@ -25,6 +19,14 @@ T.RoundButton {
     icon.width: Tapestra.Units.iconSizes.sizeForLabels
     icon.height: Tapestra.Units.iconSizes.sizeForLabels
 
+    // After the paddings and spacing they read: bindings are first worked out in the
+    // order written, and a size made from final values is not worked out again.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
     // An icon-only button shows no text and claims no letter.
     Tapestra.MnemonicData.enabled: enabled && visible
     Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
@@ -35,7 +37,8 @@ T.RoundButton {
     // "&&" stands for a literal ampersand and names no mnemonic.
     Shortcut {
         sequence: control.Tapestra.MnemonicData.sequence
-        enabled: control.Tapestra.MnemonicData.enabled && !/(^|[^&])(&&)*&[^&]/.test(control.text)
+        enabled: control.Tapestra.MnemonicData.enabled
+                 && (control.text.indexOf("&") < 0 || !/(^|[^&])(&&)*&[^&]/.test(control.text))
         onActivated: control.clicked()
     }
 

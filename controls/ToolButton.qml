@@ -11,13 +11,6 @@ T.ToolButton {
     // Shows the drop-down arrow; the framework sets it through the background's showMenuArrow.
     property bool __showMenuArrow: false
 
-    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
-                            implicitIndicatorWidth + leftPadding + rightPadding)
-    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                             implicitContentHeight + topPadding + bottomPadding,
-                             implicitIndicatorHeight + topPadding + bottomPadding)
-
     flat: true
     hoverEnabled: Application.styleHints.useHoverEffects
 
@@ -36,6 +29,15 @@ T.ToolButton {
     icon.width: Tapestra.Units.iconSizes.sizeForLabels
     icon.height: Tapestra.Units.iconSizes.sizeForLabels
 
+    // After the paddings and spacing they read: bindings are first worked out in the
+    // order written, and a size made from final values is not worked out again.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
     // An icon-only button shows no text and claims no letter.
     Tapestra.MnemonicData.enabled: enabled && visible
     Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
@@ -46,7 +48,8 @@ T.ToolButton {
     // "&&" stands for a literal ampersand and names no mnemonic.
     Shortcut {
         sequence: control.Tapestra.MnemonicData.sequence
-        enabled: control.Tapestra.MnemonicData.enabled && !/(^|[^&])(&&)*&[^&]/.test(control.text)
+        enabled: control.Tapestra.MnemonicData.enabled
+                 && (control.text.indexOf("&") < 0 || !/(^|[^&])(&&)*&[^&]/.test(control.text))
         onActivated: control.clicked()
     }
 
@@ -59,8 +62,9 @@ T.ToolButton {
     // Inside the right padding, on the left when mirrored, as right anchors would be,
     // without an anchors object per button.
     indicator: Loader {
-        x: control.mirrored ? control.rightPadding : control.width - width - control.rightPadding
-        y: (control.height - height) / 2
+        // Placed only while shown: a button without an arrow follows nothing here.
+        x: visible ? (control.mirrored ? control.rightPadding : control.width - width - control.rightPadding) : 0
+        y: visible ? (control.height - height) / 2 : 0
         visible: control.__showMenuArrow
         active: visible
 

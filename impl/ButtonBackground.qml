@@ -36,13 +36,21 @@ Impl.StandardRectangle {
     readonly property Tapestra.Theme __theme: background.control ? background.control.Tapestra.Theme
                                                                  : background.Tapestra.Theme
 
-    property color flatColor: Qt.rgba(background.__theme.backgroundColor.r, background.__theme.backgroundColor.g,
-                                      background.__theme.backgroundColor.b, 0)
-    property bool highlightBackground: !!background.control
-        && (background.control.down || background.control.checked)
-    property bool highlightBorder: !!background.control && background.control.enabled
-        && (background.control.down || background.control.checked || background.__highlighted
-            || background.control.visualFocus || background.control.hovered)
+    // Bindings read each object once: every property read is a lookup that the
+    // binding also registers as a dependency, and a button is made of many.
+    property color flatColor: {
+        const backgroundColor = background.__theme.backgroundColor
+        return Qt.rgba(backgroundColor.r, backgroundColor.g, backgroundColor.b, 0)
+    }
+    property bool highlightBackground: {
+        const control = background.control
+        return !!control && (control.down || control.checked)
+    }
+    property bool highlightBorder: {
+        const control = background.control
+        return !!control && control.enabled && (control.down || control.checked || background.__highlighted
+                                                || control.visualFocus || control.hovered)
+    }
 
     radius: Impl.Units.smallRadius
     topLeftRadius: background.leftRadius
@@ -55,9 +63,11 @@ Impl.StandardRectangle {
 
     // Unlike the border, this does not ask for enabled: a disabled flat button
     // still shows while it is down or checked.
-    visible: !background.__flat || background.control.down
-             || background.control.checked || background.__highlighted
-             || background.control.visualFocus || background.control.hovered
+    visible: {
+        const control = background.control
+        return !background.__flat || control.down || control.checked || background.__highlighted
+            || control.visualFocus || control.hovered
+    }
     color: background.highlightBackground ? background.__theme.alternateBackgroundColor
          : background.__flat ? background.flatColor
          : background.__theme.backgroundColor
@@ -93,7 +103,10 @@ Impl.StandardRectangle {
 
     Impl.SmallBoxShadow {
         opacity: background.control?.down ? 0 : 1
-        visible: !!background.control && !background.__flat && background.control.enabled
+        visible: {
+            const control = background.control
+            return !!control && !background.__flat && control.enabled
+        }
         radius: background.radius
     }
 

@@ -11,6 +11,11 @@ import org.orvik.tamsel.impl as Impl
 Impl.StandardRectangle {
     id: indicator
 
+    // The size first: bindings are first worked out in the order written, and
+    // the symbol size made from the final size is not worked out again.
+    implicitHeight: Impl.Units.inlineControlHeight
+    implicitWidth: indicator.implicitHeight
+
     property T.AbstractButton control: indicator.parent as T.AbstractButton
     // Menu items have no check state of their own and set this.
     property int checkState: (indicator.control as T.CheckBox)?.checkState
@@ -20,27 +25,33 @@ Impl.StandardRectangle {
     readonly property bool controlHasContent: (indicator.control?.contentItem?.width ?? 0) > 0
 
     // A delegate's whole row shows the press; its box does not fill as well.
-    property bool highlightBackground: indicator.checkState !== Qt.Unchecked
-        || (!!indicator.control?.down && !(indicator.control as T.CheckDelegate))
-    property bool highlightBorder: !!indicator.control
-        && (indicator.control.down || indicator.checkState !== Qt.Unchecked
-            || !!(indicator.control as T.ItemDelegate)?.highlighted
-            || !!(indicator.control as T.MenuItem)?.highlighted || indicator.control.visualFocus
-            || indicator.control.hovered)
+    property bool highlightBackground: {
+        const control = indicator.control
+        return indicator.checkState !== Qt.Unchecked || (!!control?.down && !(control as T.CheckDelegate))
+    }
+    property bool highlightBorder: {
+        const control = indicator.control
+        return !!control && (control.down || indicator.checkState !== Qt.Unchecked
+                             || !!(control as T.ItemDelegate)?.highlighted || !!(control as T.MenuItem)?.highlighted
+                             || control.visualFocus || control.hovered)
+    }
     // No reveal for the check state a control is created with.
     property bool loaded: false
 
     visible: indicator.control?.checkable ?? false
-    implicitWidth: indicator.implicitHeight
-    implicitHeight: Impl.Units.inlineControlHeight
     // Centred when there is no content beside it, else at the leading padding edge.
-    x: !indicator.control ? 0
-     : !indicator.controlHasContent
-       ? indicator.control.leftPadding + (indicator.control.availableWidth - indicator.width) / 2
-     : indicator.mirrored ? indicator.control.width - indicator.width - indicator.control.rightPadding
-     : indicator.control.leftPadding
-    y: indicator.control
-       ? indicator.control.topPadding + (indicator.control.availableHeight - indicator.height) / 2 : 0
+    x: {
+        const control = indicator.control
+        if (!control)
+            return 0
+        if (!indicator.controlHasContent)
+            return control.leftPadding + (control.availableWidth - indicator.width) / 2
+        return indicator.mirrored ? control.width - indicator.width - control.rightPadding : control.leftPadding
+    }
+    y: {
+        const control = indicator.control
+        return control ? control.topPadding + (control.availableHeight - indicator.height) / 2 : 0
+    }
 
     Tapestra.Theme.colorSet: Tapestra.Theme.Button
     Tapestra.Theme.inherit: false
@@ -79,8 +90,10 @@ Impl.StandardRectangle {
 
         anchors.centerIn: parent
         // The pen's width on each side keeps the stroke whole and on whole pixels.
-        height: indicator.symbolSize + 2 * checkmark.penWidth
+        // (Geometry bindings are first worked out last written first: the width
+        // that follows the height stands before it.)
         width: checkmark.height
+        height: indicator.symbolSize + 2 * checkmark.penWidth
         color: indicator.Tapestra.Theme.textColor
         symbolType: Impl.PaintedSymbol.Checkmark
         visible: indicator.checkState === Qt.Checked
@@ -125,26 +138,32 @@ Impl.StandardRectangle {
     }
 
     // Covers the mark in the box's own (possibly animating) fill and shrinks
-    // toward its right edge, so the mark shows from left to right.
+    // toward its right edge, so the mark shows from left to right. At rest it
+    // follows nothing but its own progress: the symbol's geometry is read only
+    // while it covers the symbol.
     Impl.StandardRectangle {
         id: sidewaysRevealRect
 
+        // The share of the symbol still covered: 1 when a reveal starts, 0 at rest.
+        property real revealProgress: 0
+
         antialiasing: true
         // The right edge on the symbol's, over its whole height.
-        x: checkmark.x + checkmark.width - sidewaysRevealRect.width
-        y: checkmark.y
-        height: checkmark.height
-        width: 0
+        x: sidewaysRevealRect.visible ? checkmark.x + checkmark.width - sidewaysRevealRect.width : 0
+        y: sidewaysRevealRect.visible ? checkmark.y : 0
+        width: sidewaysRevealRect.revealProgress > 0 ? checkmark.width * sidewaysRevealRect.revealProgress : 0
+        height: sidewaysRevealRect.visible ? checkmark.height : 0
         visible: sidewaysRevealRect.width > 0
         color: indicator.color
     }
 
+    // From the symbol's full width down to nothing, linearly.
     NumberAnimation {
         id: sidewaysRevealAnimation
 
         target: sidewaysRevealRect
-        property: "width"
-        from: checkmark.width
+        property: "revealProgress"
+        from: 1
         to: 0
         duration: Tapestra.Units.shortDuration
     }

@@ -38,8 +38,10 @@ Impl.IconLabelLayout {
         return content.reserveSpaceForIndicator ? Units.inlineControlHeight + content.spacing : 0
     }
 
-    // The display first: an icon or a label that the display mode would hide
-    // straight away is then never created.
+    // Before the text: of the content's own bindings, those written first are
+    // worked out first, so a label that the display mode hides is never made only
+    // to be dropped. (A control that gives the text itself gives the display
+    // with it, before the text; the icon's fields come first whatever the order.)
     display: content.control?.display ?? T.AbstractButton.TextBesideIcon
 
     icon.name: content.control?.icon.name ?? ""

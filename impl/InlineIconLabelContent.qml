@@ -6,11 +6,15 @@ import org.orvik.tamsel.impl as Impl
 Impl.IconLabelContent {
     id: content
 
+    // It follows the label only while shown, so a control at rest pays for no
+    // updates as its label is laid out.
     Impl.StandardRectangle {
+        id: underline
+
         z: -1
-        x: content.labelRect.x
-        y: content.labelRect.y + content.labelRect.height - height
-        width: content.labelRect.width
+        x: underline.visible ? content.labelRect.x : 0
+        y: underline.visible ? content.labelRect.y + content.labelRect.height - underline.height : 0
+        width: underline.visible ? content.labelRect.width : 0
         height: Impl.Units.focusUnderlineThickness
         visible: content.control?.visualFocus ?? false
         // The same colours as the content: read through its control's theme.

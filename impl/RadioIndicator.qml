@@ -7,26 +7,37 @@ import org.orvik.tamsel.impl as Impl
 Impl.StandardRectangle {
     id: indicator
 
+    // The size first: bindings are first worked out in the order written, and
+    // what follows from the final size is not worked out again.
+    implicitHeight: Impl.Units.inlineControlHeight
+    implicitWidth: indicator.implicitHeight
+
     property T.AbstractButton control: indicator.parent as T.AbstractButton
     property bool mirrored: indicator.control?.mirrored ?? false
     readonly property bool controlHasContent: (indicator.control?.contentItem?.width ?? 0) > 0
 
-    readonly property bool __highlightBackground: !!indicator.control
-        && (indicator.control.down || indicator.control.checked)
-    readonly property bool __highlightBorder: !!indicator.control
-        && (indicator.control.down || indicator.control.checked || indicator.control.visualFocus
-            || indicator.control.hovered)
+    readonly property bool __highlightBackground: {
+        const control = indicator.control
+        return !!control && (control.down || control.checked)
+    }
+    readonly property bool __highlightBorder: {
+        const control = indicator.control
+        return !!control && (control.down || control.checked || control.visualFocus || control.hovered)
+    }
 
-    implicitWidth: indicator.implicitHeight
-    implicitHeight: Impl.Units.inlineControlHeight
     // Centred when there is no content beside it, else at the leading padding edge.
-    x: !indicator.control ? 0
-     : !indicator.controlHasContent
-       ? indicator.control.leftPadding + (indicator.control.availableWidth - indicator.width) / 2
-     : indicator.mirrored ? indicator.control.width - indicator.width - indicator.control.rightPadding
-     : indicator.control.leftPadding
-    y: indicator.control
-       ? indicator.control.topPadding + (indicator.control.availableHeight - indicator.height) / 2 : 0
+    x: {
+        const control = indicator.control
+        if (!control)
+            return 0
+        if (!indicator.controlHasContent)
+            return control.leftPadding + (control.availableWidth - indicator.width) / 2
+        return indicator.mirrored ? control.width - indicator.width - control.rightPadding : control.leftPadding
+    }
+    y: {
+        const control = indicator.control
+        return control ? control.topPadding + (control.availableHeight - indicator.height) / 2 : 0
+    }
     radius: indicator.width / 2
 
     Tapestra.Theme.colorSet: Tapestra.Theme.Button

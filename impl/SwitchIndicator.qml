@@ -8,6 +8,11 @@ import org.orvik.tamsel.impl as Impl
 Item {
     id: indicator
 
+    // The size first: bindings are first worked out in the order written, and
+    // what follows from the final size is not worked out again.
+    implicitHeight: Impl.Units.inlineControlHeight
+    implicitWidth: indicator.implicitHeight * 2
+
     property T.AbstractButton control: indicator.parent as T.AbstractButton
     property bool mirrored: indicator.control?.mirrored ?? false
     readonly property bool controlHasContent: (indicator.control?.contentItem?.width ?? 0) > 0
@@ -19,16 +24,19 @@ Item {
     // starts on the right then; this is the control's mirroring, not the placement's.
     readonly property bool __fillFromRight: indicator.control?.mirrored ?? false
 
-    implicitWidth: indicator.implicitHeight * 2
-    implicitHeight: Impl.Units.inlineControlHeight
     // Centred when there is no content beside it, else at the leading padding edge.
-    x: !indicator.control ? 0
-     : !indicator.controlHasContent
-       ? indicator.control.leftPadding + (indicator.control.availableWidth - indicator.width) / 2
-     : indicator.mirrored ? indicator.control.width - indicator.width - indicator.control.rightPadding
-     : indicator.control.leftPadding
-    y: indicator.control
-       ? indicator.control.topPadding + (indicator.control.availableHeight - indicator.height) / 2 : 0
+    x: {
+        const control = indicator.control
+        if (!control)
+            return 0
+        if (!indicator.controlHasContent)
+            return control.leftPadding + (control.availableWidth - indicator.width) / 2
+        return indicator.mirrored ? control.width - indicator.width - control.rightPadding : control.leftPadding
+    }
+    y: {
+        const control = indicator.control
+        return control ? control.topPadding + (control.availableHeight - indicator.height) / 2 : 0
+    }
 
     // The parts read their colours through this theme: they attach none of their own.
     Tapestra.Theme.colorSet: Tapestra.Theme.Button
@@ -63,16 +71,20 @@ Item {
     Impl.StandardRectangle {
         id: handle
 
-        readonly property bool __highlightBorder: !!indicator.control
-            && (indicator.control.down || indicator.control.visualFocus || indicator.control.hovered)
+        readonly property bool __highlightBorder: {
+            const control = indicator.control
+            return !!control && (control.down || control.visualFocus || control.hovered)
+        }
         // No motion for the position a switch is created with.
         property bool loaded: false
 
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: handle.height
+        // Geometry bindings are first worked out last written first: the position,
+        // which reads the width, stands before it.
         x: Math.max(0, Math.min(indicator.width - handle.width,
                                 indicator.__visualPosition * indicator.width - handle.width / 2))
+        width: handle.height
         radius: handle.height / 2
         color: indicator.Tapestra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder

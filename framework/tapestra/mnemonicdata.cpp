@@ -14,13 +14,16 @@ class MnemonicScope : public QObject
 public:
     static MnemonicScope *forObject(QObject *scopeObject)
     {
-        static QHash<QObject *, MnemonicScope *> scopes;
-        MnemonicScope *&scope = scopes[scopeObject];
+        Scopes *scopes = s_scopes();
+        if (!scopes)
+            return nullptr; // at exit
+        MnemonicScope *&scope = (*scopes)[scopeObject];
         if (!scope) {
             scope = new MnemonicScope;
             // The scope lives as long as its window or popup.
             QObject::connect(scopeObject, &QObject::destroyed, scope, [scopeObject] {
-                delete scopes.take(scopeObject);
+                if (Scopes *scopes = s_scopes())
+                    delete scopes->take(scopeObject);
             });
         }
         return scope;
@@ -37,13 +40,13 @@ public:
 
     void add(MnemonicAttached *member)
     {
-        m_members.append(member);
+        m_members.insert(member);
         schedule();
     }
 
     void remove(MnemonicAttached *member)
     {
-        if (m_members.removeOne(member))
+        if (m_members.remove(member))
             schedule();
     }
 
@@ -62,9 +65,9 @@ public:
         m_scheduled = false;
 
         // Creation order, so that earlier controls keep their letters.
-        QList<MnemonicAttached *> members = m_members;
-        std::stable_sort(members.begin(), members.end(),
-                         [](const MnemonicAttached *a, const MnemonicAttached *b) { return a->m_serial < b->m_serial; });
+        QList<MnemonicAttached *> members(m_members.cbegin(), m_members.cend());
+        std::sort(members.begin(), members.end(),
+                  [](const MnemonicAttached *a, const MnemonicAttached *b) { return a->m_serial < b->m_serial; });
 
         QSet<QChar> taken;
         QHash<MnemonicAttached *, int> result;
@@ -140,9 +143,22 @@ private:
         return fallback;
     }
 
-    QList<MnemonicAttached *> m_members;
+    // Unordered: an assignment sorts them by creation, and a control leaves in constant time.
+    QSet<MnemonicAttached *> m_members;
     bool m_scheduled = false;
+
+public:
+    // A process-wide table, destroyed at exit: a control destroyed after it leaves it alone.
+    using Scopes = QHash<QObject *, MnemonicScope *>;
+    static Scopes *s_scopes();
 };
+
+Q_GLOBAL_STATIC(MnemonicScope::Scopes, s_scopeTable)
+
+MnemonicScope::Scopes *MnemonicScope::s_scopes()
+{
+    return s_scopeTable();
+}
 
 namespace {
 quint64 nextSerial()
@@ -189,12 +205,17 @@ void MnemonicAttached::setEnabled(bool enabled)
 {
     if (m_enabled == enabled)
         return;
-    // A disabled or hidden control's shortcut must never fire: drop the
-    // letter now, not at the next assignment.
-    if (!enabled)
-        setAssigned(-1);
+    // The sequence depends on both the flag and the letter: take the old one before
+    // either changes, so that a Shortcut bound to it hears of the change.
+    const QString oldRich = richTextLabel();
+    const QKeySequence oldSequence = sequence();
     m_enabled = enabled;
+    // A disabled or hidden control's shortcut must never fire: drop the letter now, not
+    // at the next assignment.
+    if (!enabled)
+        m_assigned = -1;
     Q_EMIT enabledChanged();
+    notifyChanges(oldRich, oldSequence);
     invalidate();
 }
 
@@ -226,14 +247,11 @@ void MnemonicAttached::setLabel(const QString &label)
     m_label = label;
     parseLabel();
     // The old letter may not exist in the new text; the next assignment
-    // gives one (an explicit one at once, below).
+    // gives one (an explicit one at once, in invalidate()).
     m_assigned = -1;
     Q_EMIT labelChanged();
+    notifyChanges(oldRich, oldSequence);
     invalidate();
-    if (richTextLabel() != oldRich)
-        Q_EMIT richTextLabelChanged();
-    if (sequence() != oldSequence)
-        Q_EMIT sequenceChanged();
 }
 
 void MnemonicAttached::parseLabel()
@@ -258,17 +276,18 @@ void MnemonicAttached::parseLabel()
             ++i;
             continue;
         }
-        // "&x" with a letter or digit marks the mnemonic (the first one
-        // counts) and the ampersand is not shown; before anything else, as in
-        // "Tom & Jerry", it is just an ampersand.
-        if (next.isLetterOrNumber() && !next.isSurrogate()) {
-            if (!m_hasExplicitMarker) {
-                m_hasExplicitMarker = true;
+        // "&x" names the label's own mnemonic (the first one counts), and the
+        // label takes no other letter. With a letter or digit that is the
+        // mnemonic and the ampersand is not shown; before anything else, as in
+        // "Tom & Jerry", the ampersand shows and no key is bound.
+        const bool typable = next.isLetterOrNumber() && !next.isSurrogate();
+        if (!m_hasExplicitMarker) {
+            m_hasExplicitMarker = true;
+            if (typable)
                 m_explicit = m_plain.size();
-            }
-            continue;
         }
-        m_plain.append(c);
+        if (!typable)
+            m_plain.append(c);
     }
 }
 
@@ -313,9 +332,14 @@ void MnemonicAttached::setAssigned(int index)
 {
     if (index == m_assigned)
         return;
-    const QKeySequence oldSequence = sequence();
     const QString oldRich = richTextLabel();
+    const QKeySequence oldSequence = sequence();
     m_assigned = index;
+    notifyChanges(oldRich, oldSequence);
+}
+
+void MnemonicAttached::notifyChanges(const QString &oldRich, const QKeySequence &oldSequence)
+{
     if (richTextLabel() != oldRich)
         Q_EMIT richTextLabelChanged();
     if (sequence() != oldSequence)

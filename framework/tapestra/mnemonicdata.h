@@ -13,8 +13,11 @@ class MnemonicScope;
  * Within one scope (a window, or the popup that holds the control) every
  * enabled label gets one distinct letter or digit: labels that name their own
  * with "&x" keep it, then dialog buttons, action elements and menu items get
- * one each, the first letters of words first. "&&" is a literal ampersand, and
- * so is an ampersand before anything but a letter or digit ("Tom & Jerry").
+ * one each, the first letters of words first. "&&" is a literal ampersand. An
+ * ampersand before anything else marks the label's own mnemonic, so the label
+ * gets no letter from the scope: before a letter or digit that character is
+ * the mnemonic (and the ampersand is hidden); before any other character, as
+ * in "Tom & Jerry", the ampersand shows and there is no sequence.
  * Assignment runs once per scope after a batch of changes, at the next turn
  * of the event loop; disabling clears the sequence at once.
  */
@@ -77,13 +80,15 @@ private:
     void parseLabel();
     // The letter (an index into the plain label) given by the scope.
     void setAssigned(int index);
+    // Tells what changed since the label showed oldRich and had oldSequence.
+    void notifyChanges(const QString &oldRich, const QKeySequence &oldSequence);
     void invalidate();
     QObject *findScope() const;
 
     QString m_label;
     QString m_plain;        // the label as shown: "&x" -> "x", "&&" -> "&"
     int m_explicit = -1;    // index in m_plain of an explicit mnemonic
-    bool m_hasExplicitMarker = false; // "&" before a letter or digit
+    bool m_hasExplicitMarker = false; // "&" before anything but "&"
     int m_assigned = -1;    // index in m_plain of the mnemonic in effect
     bool m_enabled = false;
     ControlType m_type = ActionElement;

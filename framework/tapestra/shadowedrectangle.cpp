@@ -19,6 +19,30 @@ qreal finiteOrZero(qreal value)
     return qIsFinite(value) ? value : 0.0;
 }
 
+// Stores the value and answers true, unless it is unchanged: every setter below tells of
+// changes only. Lengths are sanitised first (not finite: 0; below 0 as well, for sizes).
+bool assign(QColor &member, const QColor &value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+bool assign(qreal &member, qreal value)
+{
+    value = finiteOrZero(value);
+    if (qFuzzyCompare(member + 1, value + 1))
+        return false;
+    member = value;
+    return true;
+}
+
+bool assignSize(qreal &member, qreal value)
+{
+    return assign(member, qMax(0.0, finiteOrZero(value)));
+}
+
 // What a frame of one rectangle needs, as the render thread gets it.
 struct Shape {
     QRectF rect;
@@ -261,19 +285,14 @@ BorderGroup::BorderGroup(QObject *parent)
 
 void BorderGroup::setWidth(qreal width)
 {
-    width = qMax(0.0, finiteOrZero(width));
-    if (qFuzzyCompare(m_width + 1, width + 1))
-        return;
-    m_width = width;
-    Q_EMIT changed();
+    if (assignSize(m_width, width))
+        Q_EMIT changed();
 }
 
 void BorderGroup::setColor(const QColor &color)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
-    Q_EMIT changed();
+    if (assign(m_color, color))
+        Q_EMIT changed();
 }
 
 ShadowGroup::ShadowGroup(QObject *parent)
@@ -283,37 +302,26 @@ ShadowGroup::ShadowGroup(QObject *parent)
 
 void ShadowGroup::setSize(qreal size)
 {
-    size = qMax(0.0, finiteOrZero(size));
-    if (qFuzzyCompare(m_size + 1, size + 1))
-        return;
-    m_size = size;
-    Q_EMIT changed();
+    if (assignSize(m_size, size))
+        Q_EMIT changed();
 }
 
 void ShadowGroup::setXOffset(qreal offset)
 {
-    offset = finiteOrZero(offset);
-    if (qFuzzyCompare(m_xOffset + 1, offset + 1))
-        return;
-    m_xOffset = offset;
-    Q_EMIT changed();
+    if (assign(m_xOffset, offset))
+        Q_EMIT changed();
 }
 
 void ShadowGroup::setYOffset(qreal offset)
 {
-    offset = finiteOrZero(offset);
-    if (qFuzzyCompare(m_yOffset + 1, offset + 1))
-        return;
-    m_yOffset = offset;
-    Q_EMIT changed();
+    if (assign(m_yOffset, offset))
+        Q_EMIT changed();
 }
 
 void ShadowGroup::setColor(const QColor &color)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
-    Q_EMIT changed();
+    if (assign(m_color, color))
+        Q_EMIT changed();
 }
 
 ShadowedRectangle::ShadowedRectangle(QQuickItem *parent)
@@ -335,9 +343,8 @@ QColor ShadowedRectangle::color() const
 
 void ShadowedRectangle::setColor(const QColor &color)
 {
-    if (m_color == color)
+    if (!assign(m_color, color))
         return;
-    m_color = color;
     update();
     Q_EMIT colorChanged();
 }
@@ -349,10 +356,8 @@ qreal ShadowedRectangle::radius() const
 
 void ShadowedRectangle::setRadius(qreal radius)
 {
-    radius = qMax(0.0, finiteOrZero(radius));
-    if (qFuzzyCompare(m_radius + 1, radius + 1))
+    if (!assignSize(m_radius, radius))
         return;
-    m_radius = radius;
     update();
     Q_EMIT radiusChanged();
 }

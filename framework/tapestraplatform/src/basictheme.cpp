@@ -1,4 +1,5 @@
 #include "basictheme_p.h"
+#include "platformtheme_p.h"
 
 #include <Tapestra/Platform/platformthemechangetracker.h>
 #include <Tapestra/Platform/platformthemeevents.h>
@@ -12,6 +13,11 @@
 namespace Tapestra::Platform {
 
 namespace {
+
+qsizetype &basicSlotOf(BasicTheme *theme)
+{
+    return theme->m_watcherSlot;
+}
 
 QColor mix(const QColor &a, const QColor &b, qreal ratio)
 {
@@ -39,7 +45,8 @@ public:
         return watcher;
     }
 
-    QList<BasicTheme *> themes;
+    // In creation order; a theme destroyed by another's update is skipped.
+    SlotList<BasicTheme, basicSlotOf> themes;
     QFont smallFont = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
     QFont fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
@@ -49,15 +56,11 @@ protected:
         if (watched != QCoreApplication::instance())
             return false;
         if (event->type() == QEvent::ApplicationPaletteChange) {
-            const auto list = themes;
-            for (BasicTheme *theme : list)
-                theme->syncColors();
+            themes.forEach([](BasicTheme *theme) { theme->syncColors(); });
         } else if (event->type() == QEvent::ApplicationFontChange) {
             smallFont = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
             fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-            const auto list = themes;
-            for (BasicTheme *theme : list)
-                theme->syncFonts();
+            themes.forEach([](BasicTheme *theme) { theme->syncFonts(); });
         }
         return false;
     }
@@ -75,7 +78,7 @@ BasicTheme::BasicTheme(QObject *parent)
 
 BasicTheme::~BasicTheme()
 {
-    BasicThemeWatcher::instance()->themes.removeOne(this);
+    BasicThemeWatcher::instance()->themes.remove(this);
 }
 
 void BasicTheme::syncFonts()

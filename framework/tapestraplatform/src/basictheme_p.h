@@ -18,6 +18,8 @@ public:
     void syncFonts();
 
     bool event(QEvent *event) override;
+
+    qsizetype m_watcherSlot = -1; // in the list of basic themes
 };
 
 } // namespace Tapestra::Platform

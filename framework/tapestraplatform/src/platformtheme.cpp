@@ -40,11 +40,24 @@ struct Registry {
 };
 Q_GLOBAL_STATIC(Registry, s_registry)
 
+// Themes are made by the thousand, and every one walks up its tree: the cheap type flags
+// of QObject, not a cast through the meta-objects.
+QQuickItem *asItem(QObject *object)
+{
+    return object && object->isQuickItemType() ? static_cast<QQuickItem *>(object) : nullptr;
+}
+
+// Popups are neither items nor windows; only what is neither is asked.
+QQuickPopup *asPopup(QObject *object)
+{
+    return object->isQuickItemType() || object->isWindowType() ? nullptr : qobject_cast<QQuickPopup *>(object);
+}
+
 bool isDying(QObject *object)
 {
     if (QObjectPrivate::get(object)->wasDeleted)
         return true;
-    if (auto item = qobject_cast<QQuickItem *>(object))
+    if (QQuickItem *item = asItem(object))
         return QQuickItemPrivate::get(item)->inDestructor;
     return false;
 }
@@ -62,19 +75,19 @@ void forEachThemeBelow(QObject *root, Function function)
 {
     QVarLengthArray<std::pair<QObject *, QObject *>, 32> stack; // (object, the object above it)
     auto pushCandidates = [&stack](QObject *o) {
-        if (auto item = qobject_cast<QQuickItem *>(o)) {
+        if (QQuickItem *item = asItem(o)) {
             const auto childItems = QQuickItemPrivate::get(item)->childItems;
             for (QQuickItem *child : childItems)
                 stack.emplace_back(child, o);
         }
-        if (auto popup = qobject_cast<QQuickPopup *>(o)) {
+        if (QQuickPopup *popup = asPopup(o)) {
             if (QQuickItem *popupItem = popup->popupItem())
                 stack.emplace_back(popupItem, o);
         }
-        if (auto window = qobject_cast<QQuickWindow *>(o))
+        if (auto window = o->isWindowType() ? qobject_cast<QQuickWindow *>(o) : nullptr)
             stack.emplace_back(window->contentItem(), o);
         for (QObject *child : o->children()) {
-            if (auto item = qobject_cast<QQuickItem *>(child); item && item->parentItem())
+            if (QQuickItem *item = asItem(child); item && item->parentItem())
                 continue; // reached through its parent item, if at all
             if (qobject_cast<PlatformTheme *>(child))
                 continue;
@@ -114,12 +127,12 @@ public:
     // A change of where the object's theme parent comes from re-resolves the themes below it.
     void watchParent(QObject *object)
     {
-        if (auto item = qobject_cast<QQuickItem *>(object)) {
+        if (QQuickItem *item = asItem(object)) {
             QQuickItemPrivate::get(item)->updateOrAddItemChangeListener(this, QQuickItemPrivate::Parent);
             // Without a parent item its QObject parent leads on.
             if (!item->parentItem())
                 watchObjectParent(object);
-        } else if (auto popup = qobject_cast<QQuickPopup *>(object)) {
+        } else if (QQuickPopup *popup = asPopup(object)) {
             if (watchObjectParent(object))
                 connect(popup, &QQuickPopup::parentChanged, this, [this, popup] { parentChanged(popup); });
         } else {
@@ -212,7 +225,7 @@ PlatformTheme *existingTheme(const QObject *object)
 
 QObject *themeParentOf(QObject *object)
 {
-    if (auto item = qobject_cast<QQuickItem *>(object)) {
+    if (QQuickItem *item = asItem(object)) {
         if (auto popupItem = qobject_cast<QQuickPopupItem *>(item)) {
             auto d = static_cast<QQuickPopupItemPrivate *>(QQuickItemPrivate::get(popupItem));
             if (d->popup)
@@ -224,15 +237,16 @@ QObject *themeParentOf(QObject *object)
             return parentItem;
         return item->parent();
     }
-    if (auto popup = qobject_cast<QQuickPopup *>(object)) {
-        if (QQuickItem *parentItem = popup->parentItem())
-            return parentItem;
-        return popup->parent();
-    }
-    if (auto window = qobject_cast<QWindow *>(object)) {
+    if (object->isWindowType()) {
+        auto window = static_cast<QWindow *>(object);
         if (window->parent())
             return window->parent();
         return window->transientParent();
+    }
+    if (QQuickPopup *popup = asPopup(object)) {
+        if (QQuickItem *parentItem = popup->parentItem())
+            return parentItem;
+        return popup->parent();
     }
     return object->parent();
 }
@@ -291,7 +305,7 @@ void PlatformThemePrivate::init()
         }
     }
 
-    if (auto item = qobject_cast<QQuickItem *>(m_object)) {
+    if (QQuickItem *item = asItem(m_object)) {
         m_item = item;
         QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Enabled | QQuickItemPrivate::Destroyed);
         QObject::connect(item, &QQuickItem::windowChanged, q, [this] {
@@ -439,7 +453,9 @@ void PlatformThemePrivate::update()
     if (m_destroying)
         return;
 
-    PlatformThemeChangeTracker tracker(q);
+    // Changes are told once, at the end (as a change tracker would; this one needs no
+    // guard, nothing here runs code that could destroy the theme before the children do).
+    ++m_trackerDepth;
 
     // Colour set: the own one, unless it inherits (or has none valid).
     const bool ownSetValid = validColorSet(m_ownColorSet);
@@ -507,7 +523,11 @@ void PlatformThemePrivate::update()
             child->d->update();
             return true;
         });
+        if (!self)
+            return;
     }
+    if (--m_trackerDepth == 0)
+        flush();
 }
 
 void PlatformThemePrivate::markChanged(PropertyChanges changes)

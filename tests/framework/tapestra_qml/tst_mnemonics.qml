@@ -93,15 +93,14 @@ Item {
         }
 
         function test_escaping() {
-            const label = "<b>Bold</b> & co"
-            const markup = make(label)
+            const markup = make("<b>Bold</b> && co")
             tryVerify(() => keyOf(markup) !== "")
             compare(keyOf(markup), "Alt+B")
             compare(markup.rich, "&lt;<u>b</u>&gt;Bold&lt;/b&gt; &amp; co")
             // Shown as the control's text, it reads as the label, not as markup.
             const plain = createTemporaryQmlObject("import QtQuick; Text { textFormat: Text.PlainText }", root)
             const shown = createTemporaryQmlObject("import QtQuick; Text {}", root)
-            plain.text = label
+            plain.text = "<b>Bold</b> & co"
             shown.text = markup.rich
             fuzzyCompare(shown.contentWidth, plain.contentWidth, 2)
 
@@ -113,6 +112,77 @@ Item {
             plain.text = "<>"
             shown.text = none.rich
             fuzzyCompare(shown.contentWidth, plain.contentWidth, 2)
+        }
+
+        // An ampersand before anything but another ampersand is the label's own marker: the
+        // label takes no letter from the others, and only a letter or digit gives a key.
+        function test_explicitMarkers_data() {
+            return [
+                { tag: "letter", label: "&Open", key: "Alt+O", rich: "<u>O</u>pen" },
+                { tag: "digit", label: "Level &3", key: "Alt+3", rich: "Level <u>3</u>" },
+                { tag: "space", label: "Tom & Jerry", key: "", rich: "<span>Tom &amp; Jerry</span>" },
+                { tag: "punctuation", label: "A &- B", key: "", rich: "<span>A &amp;- B</span>" },
+                { tag: "first marker counts", label: "Tom & &Jerry", key: "", rich: "<span>Tom &amp; Jerry</span>" },
+                { tag: "after a literal", label: "R&&&D", key: "Alt+D", rich: "R&amp;<u>D</u>" },
+                { tag: "literal only", label: "R&&D", key: "Alt+R", rich: "<u>R</u>&amp;D" },
+                { tag: "trailing", label: "Rock&", key: "Alt+R", rich: "<u>R</u>ock&amp;" },
+            ]
+        }
+
+        function test_explicitMarkers(data) {
+            const labelled = make(data.label)
+            // Created later, it would lose its letter to an automatic one.
+            const other = make("Tomato Juice")
+            tryVerify(() => keyOf(other) !== "")
+            wait(0)
+            compare(keyOf(labelled), data.key)
+            compare(labelled.rich, data.rich)
+            if (data.key === "")
+                compare(keyOf(other), "Alt+T")
+        }
+
+        // A Shortcut bound to the sequence, as the controls bind theirs, stops firing as soon
+        // as its control is disabled or hidden, and fires again once it is back.
+        function test_shortcutFollowsEnabled() {
+            const item = createTemporaryQmlObject(`
+                import QtQuick
+                import org.orvik.tapestra as Tapestra
+                Item {
+                    id: control
+                    property int fired: 0
+                    property alias spy: spy
+                    Tapestra.MnemonicData.enabled: enabled && visible
+                    Tapestra.MnemonicData.label: "&Apply"
+                    Shortcut {
+                        context: Qt.ApplicationShortcut
+                        sequence: control.Tapestra.MnemonicData.sequence
+                        onActivated: control.fired++
+                    }
+                    SignalSpy {
+                        id: spy
+                        target: control.Tapestra.MnemonicData
+                        signalName: "sequenceChanged"
+                    }
+                }`, root)
+            compare(item.Tapestra.MnemonicData.sequence.toString(), "Alt+A")
+            keyClick(Qt.Key_A, Qt.AltModifier)
+            compare(item.fired, 1)
+
+            item.spy.clear()
+            item.enabled = false
+            compare(item.spy.count, 1)
+            keyClick(Qt.Key_A, Qt.AltModifier)
+            compare(item.fired, 1)
+
+            item.enabled = true
+            compare(item.spy.count, 2)
+            item.visible = false
+            compare(item.spy.count, 3)
+            keyClick(Qt.Key_A, Qt.AltModifier)
+            compare(item.fired, 1)
+            item.visible = true
+            keyClick(Qt.Key_A, Qt.AltModifier)
+            compare(item.fired, 2)
         }
 
         function test_disabledAndHidden() {

@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <utility>
+#include <vector>
+
 using namespace Tapestra::Platform;
 
 namespace {
@@ -409,6 +412,61 @@ private Q_SLOTS:
         // Back under its QObject parent's tree.
         QCOMPARE(leafTheme->parentTheme(), themeOf(root));
         delete root;
+    }
+
+    void manyChildrenComeAndGo()
+    {
+        // Children of one theme leave in any order; the rest still follow it, and a child
+        // whose notification destroys a sibling does not trip the others.
+        QQuickItem root;
+        PlatformTheme *rootTheme = themeOf(&root);
+        rootTheme->setColorSet(PlatformTheme::View);
+        std::vector<QQuickItem *> items;
+        QList<PlatformTheme *> themes;
+        for (int i = 0; i < 12; ++i) {
+            items.push_back(new QQuickItem(&root));
+            themes.append(themeOf(items.back()));
+        }
+        for (int i : {11, 9, 7, 5, 3, 1, 2})
+            delete std::exchange(items[size_t(i)], nullptr);
+
+        connect(themes[0], &PlatformTheme::colorSetChanged, this, [&items] { delete std::exchange(items[4], nullptr); });
+        rootTheme->setColorSet(PlatformTheme::Header);
+        for (int i : {0, 6, 8, 10})
+            QCOMPARE(themes[i]->colorSet(), PlatformTheme::Header);
+        QVERIFY(!items[4]);
+
+        // A new child after all that joins in.
+        auto late = new QQuickItem(&root);
+        QCOMPARE(themeOf(late)->colorSet(), PlatformTheme::Header);
+        rootTheme->setColorSet(PlatformTheme::Tooltip);
+        QCOMPARE(themeOf(late)->colorSet(), PlatformTheme::Tooltip);
+        QCOMPARE(themes[10]->colorSet(), PlatformTheme::Tooltip);
+    }
+
+    void secondThemeOfAnObject()
+    {
+        // A platform may make two themes for one object: the first is the one found, and
+        // both follow the object.
+        QQuickItem a;
+        QQuickItem b;
+        themeOf(&a)->setColorSet(PlatformTheme::View);
+        themeOf(&b)->setColorSet(PlatformTheme::Tooltip);
+        auto item = new QQuickItem(&a);
+        auto first = new RecordingTheme(item);
+        auto second = new RecordingTheme(item);
+        QCOMPARE(PlatformTheme::get(item, false), first);
+        QCOMPARE(second->colorSet(), PlatformTheme::View);
+        item->setParentItem(&b);
+        QCOMPARE(first->colorSet(), PlatformTheme::Tooltip);
+        QCOMPARE(second->colorSet(), PlatformTheme::Tooltip);
+
+        // With the first gone the second is the object's theme, and still follows it.
+        delete first;
+        QCOMPARE(PlatformTheme::get(item, false), second);
+        item->setParentItem(&a);
+        QCOMPARE(second->colorSet(), PlatformTheme::View);
+        delete item;
     }
 
     void units()

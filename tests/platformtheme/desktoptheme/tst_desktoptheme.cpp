@@ -12,6 +12,9 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <memory>
+#include <vector>
+
 #include <QtCore/private/qmetaobject_p.h>
 #include <QtCore/private/qobject_p.h>
 
@@ -134,6 +137,7 @@ public:
             *offset = QPoint();
         return m_host;
     }
+    void setHost(QWindow *host) { m_host = host; }
 
 private:
     QWindow *m_host;
@@ -341,6 +345,40 @@ private Q_SLOTS:
         QTRY_COMPARE(t->textColor(), uniqueColor(OrvColorScheme::Window, Foreground, 0, true));
     }
 
+    void renderWindowKnownOnceTheSceneGraphRuns()
+    {
+        // The host is known only once the scene graph of the rendered window runs: the
+        // themes of its items then follow the host.
+        QWindow host;
+        QWindow other;
+        host.show();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        HostRenderControl control(nullptr);
+        QQuickWindow offscreen(&control);
+        auto first = new QQuickItem(offscreen.contentItem());
+        auto second = new QQuickItem(offscreen.contentItem());
+        PlatformTheme *firstTheme = theme(first);
+        PlatformTheme *secondTheme = theme(second);
+        // Tracking the unexposed offscreen window: the theme's own group.
+        QCOMPARE(firstTheme->textColor(), uniqueColor(OrvColorScheme::Window, Foreground, 0, false));
+
+        control.setHost(&host);
+        Q_EMIT offscreen.sceneGraphInitialized();
+        QTRY_COMPARE(firstTheme->textColor(), uniqueColor(OrvColorScheme::Window, Foreground, 0, true));
+        QCOMPARE(secondTheme->textColor(), uniqueColor(OrvColorScheme::Window, Foreground, 0, true));
+
+        // And from then on its activation.
+        host.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+        QTRY_COMPARE(firstTheme->textColor(), uniqueColor(OrvColorScheme::Window, Foreground, 0, false));
+        QCOMPARE(secondTheme->textColor(), uniqueColor(OrvColorScheme::Window, Foreground, 0, false));
+    }
+
     void oneNotificationPerSync()
     {
         QQuickWindow window;
@@ -397,6 +435,40 @@ private Q_SLOTS:
         QCOMPARE(themes[0]->backgroundColor(), dark.background().color());
         QCOMPARE(sameKey->backgroundColor(), dark.background().color());
         QCOMPARE(themes[1]->textColor(), OrvColorScheme(QPalette::Active, OrvColorScheme::Button).foreground().color());
+    }
+
+    void paletteChangeAfterRemovals()
+    {
+        // Themes come and go in any order; a palette change still reaches each live one
+        // once, in the order they were made, and none that is gone.
+        std::vector<std::unique_ptr<QObject>> objects;
+        QList<PlatformTheme *> themes;
+        for (int i = 0; i < 40; ++i) {
+            objects.push_back(std::make_unique<QObject>());
+            themes.append(theme(objects.back().get(), i % 2 ? PlatformTheme::View : PlatformTheme::Button));
+        }
+        // From the back and every other one, then most of the rest: the list is squeezed.
+        for (int i = 39; i >= 0; i -= 2)
+            objects[size_t(i)].reset();
+        for (int i = 2; i < 38; i += 2)
+            objects[size_t(i)].reset();
+        QList<PlatformTheme *> expected{themes[0], themes[38]};
+        // Made after the removals: it comes last.
+        QObject late;
+        PlatformTheme *lateTheme = theme(&late, PlatformTheme::View);
+        expected.append(lateTheme);
+
+        QList<PlatformTheme *> order;
+        for (PlatformTheme *t : std::as_const(expected))
+            connect(t, &PlatformTheme::colorsChanged, this, [&order, t] { order.append(t); });
+        useScheme(QStringLiteral("TamselDark"));
+        QCOMPARE(order, expected);
+
+        // A theme whose update destroys others that come after it: they are skipped.
+        order.clear();
+        connect(themes[0], &PlatformTheme::colorsChanged, this, [&objects] { objects[38].reset(); });
+        useScheme(QStringLiteral("Unique"));
+        QCOMPARE(order, (QList<PlatformTheme *>{themes[0], lateTheme}));
     }
 
     void fonts()
