@@ -32,13 +32,12 @@ T.RoundButton {
     Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
     Tapestra.MnemonicData.label: display !== T.AbstractButton.IconOnly ? text : ""
 
-    // Off while the control is disabled or hidden: its mnemonic then does nothing.
+    // A disabled or hidden control has no sequence, so its mnemonic does nothing.
     // An explicit "&x" in the text is left to the template's own mnemonic handling;
     // "&&" stands for a literal ampersand and names no mnemonic.
     Shortcut {
         sequence: control.Tapestra.MnemonicData.sequence
-        enabled: control.Tapestra.MnemonicData.enabled
-                 && (control.text.indexOf("&") < 0 || !/(^|[^&])(&&)*&[^&]/.test(control.text))
+        enabled: control.text.indexOf("&") < 0 || !/(^|[^&])(&&)*&[^&]/.test(control.text)
         onActivated: control.clicked()
     }
 

@@ -15,37 +15,45 @@ Impl.StandardRectangle {
     readonly property Tapestra.Theme __theme: background.control ? background.control.Tapestra.Theme
                                                                  : background.Tapestra.Theme
 
-    readonly property bool highlight: !!background.control
-        && (background.control.highlighted || background.control.down)
+    // Bindings read each object once: every property read is a lookup that the
+    // binding also registers as a dependency, and a list has many rows.
+    readonly property bool highlight: {
+        const control = background.control
+        return !!control && (control.highlighted || control.down)
+    }
     // The view puts row and index into its delegate's context; outside a view
     // they are simply absent, hence the typeof tests. Only a table view's own
     // delegates (its content item's children) can have an attached view: asking
     // any other row would attach an object to it for nothing.
     readonly property bool useAlternatingColors: {
-        const tableView = background.control?.parent?.parent as TableView
-            ? background.control.TableView.view : null
+        const control = background.control
+        const tableView = control?.parent?.parent as TableView ? control.TableView.view : null
         // qmllint disable unqualified
         if (tableView && tableView.alternatingRows && typeof row !== "undefined" && row % 2 === 1)
             return true
-        return !!background.control && background.__theme.useAlternateBackgroundColor
+        return !!control && background.__theme.useAlternateBackgroundColor
             && typeof index !== "undefined" && index % 2 === 1
         // qmllint enable unqualified
     }
-    readonly property color hoverColor: Qt.rgba(background.__theme.hoverColor.r, background.__theme.hoverColor.g,
-                                                background.__theme.hoverColor.b, 0.3)
+    readonly property color hoverColor: {
+        const hoverColor = background.__theme.hoverColor
+        return Qt.rgba(hoverColor.r, hoverColor.g, hoverColor.b, 0.3)
+    }
     readonly property color highlightColor: background.__theme.highlightColor
     readonly property color normalColor: background.useAlternatingColors ? background.__theme.alternateBackgroundColor
                                                                          : background.__theme.backgroundColor
     // Focus given by a view moving its current item also shows, not only keyboard focus.
-    readonly property bool reallyFocus: !!background.control && (background.control.visualFocus
-        || (background.control.activeFocus && background.control.focusReason === Qt.OtherFocusReason))
+    readonly property bool reallyFocus: {
+        const control = background.control
+        return !!control && (control.visualFocus
+                             || (control.activeFocus && control.focusReason === Qt.OtherFocusReason))
+    }
 
     property real horizontalPadding: Tapestra.Units.smallSpacing
     property real verticalPadding: Tapestra.Units.smallSpacing
     property real cornerRadius: Impl.Units.smallRadius
 
-    readonly property bool __hoverLook: !!background.control
-        && (background.control.hovered || background.reallyFocus)
+    readonly property bool __hoverLook: !!background.control?.hovered || background.reallyFocus
 
     color: background.normalColor
 

@@ -18,11 +18,12 @@ Impl.IconLabelLayout {
 
     // The indicator is on the trailing side when its centre lies on the trailing half.
     property bool oppositeSideIndicator: {
-        const indicator = content.control?.indicator
+        const control = content.control
+        const indicator = control?.indicator
         if (!indicator)
             return false
         const indicatorCentre = indicator.x + indicator.width / 2
-        const controlCentre = content.control.width / 2
+        const controlCentre = control.width / 2
         return content.mirrored ? indicatorCentre <= controlCentre : indicatorCentre > controlCentre
     }
 

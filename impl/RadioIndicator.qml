@@ -85,7 +85,18 @@ Impl.StandardRectangle {
         // The circle's own colours: read through its theme, the mark attaches none.
         color: indicator.Tapestra.Theme.textColor
         visible: indicator.control?.checked ?? false
-        scale: 0.8
+        // Checked, it grows from 0.8 to full size; unchecked, it is gone at once.
+        // A behaviour never animates while its item is being made, so a button
+        // created checked shows its mark at full size at once.
+        scale: indicator.control?.checked ? 1 : 0.8
+
+        Behavior on scale {
+            enabled: targetValue !== undefined && (indicator.control?.checked ?? false)
+            ScaleAnimator {
+                duration: Tapestra.Units.shortDuration
+                easing.type: Easing.OutQuad
+            }
+        }
     }
 
     Impl.FocusRect {
@@ -93,31 +104,7 @@ Impl.StandardRectangle {
         visible: indicator.control?.visualFocus ?? false
     }
 
-    states: [
-        State {
-            name: "unchecked"
-            when: !indicator.control?.checked
-            PropertyChanges {
-                mark.scale: 0.8
-            }
-        },
-        State {
-            name: "checked"
-            when: indicator.control?.checked ?? false
-            PropertyChanges {
-                mark.scale: 1
-            }
-        }
-    ]
-
-    // Only from "unchecked": the first state, entered from the base state, never animates.
-    transitions: Transition {
-        from: "unchecked"
-        to: "checked"
-        ScaleAnimator {
-            target: mark
-            duration: Tapestra.Units.shortDuration
-            easing.type: Easing.OutQuad
-        }
-    }
+    // The state only names the check state; the mark's scale follows it itself,
+    // so no State objects are needed.
+    state: indicator.control?.checked ? "checked" : "unchecked"
 }

@@ -165,25 +165,26 @@ PrimitiveTestCase {
         const first = createTemporaryObject(radioButton, testCase, { checked: true })
         // Siblings, and exclusive as radio buttons are.
         const second = createTemporaryObject(radioButton, testCase, { y: 50 })
-        const transition = first.indicator.transitions[0]
         compare(markOf(first.indicator).scale, 1)
-        verify(!transition.running)
-        verify(!second.indicator.transitions[0].running)
+        compare(first.indicator.state, "checked")
         compare(markOf(second.indicator).scale, 0.8)
+        compare(second.indicator.state, "unchecked")
 
         second.checked = true
         verify(!first.checked)
         verify(!markOf(first.indicator).visible)
         compare(markOf(first.indicator).scale, 0.8)
         verify(markOf(second.indicator).visible)
-        verify(second.indicator.transitions[0].running)
+        compare(second.indicator.state, "checked")
+        // Growing: the scale animator writes the full size only when it ends.
+        compare(markOf(second.indicator).scale, 0.8)
         tryCompare(markOf(second.indicator), "scale", 1)
-        tryVerify(() => !second.indicator.transitions[0].running)
 
-        // No transition back: unchecking resets the scale at once.
+        // No animation back: unchecking resets the scale at once.
         second.checked = false
         compare(markOf(second.indicator).scale, 0.8)
-        verify(!second.indicator.transitions[0].running)
+        wait(150)
+        compare(markOf(second.indicator).scale, 0.8)
     }
     function test_animationDirection_data() {
         return [
