@@ -65,7 +65,7 @@ void tst_OrvColorUtils::measures_data()
     QTest::newRow("magenta") << QColor(Qt::magenta) << 0.2848 << 1.0 << 5.0 / 6;
     // Half-transparent dark red: linear red 0.21586, other channels 0.
     QTest::newRow("translucent dark red") << QColor(128, 0, 0, 128) << 0.2126 * 0.215861 << 0.215861 << 0.0;
-    // A colour given in another spec is measured through RGB.
+    // A colour given in another colour model is measured through RGB.
     QTest::newRow("hsv blue") << QColor::fromHsv(240, 255, 255) << 0.0722 << 1.0 << 2.0 / 3;
 }
 
