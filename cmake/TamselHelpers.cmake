@@ -25,3 +25,22 @@ function(tamsel_add_qml_test name)
     add_test(NAME ${name} COMMAND tamsel-quicktest -input ${arg_DIRECTORY})
     tamsel_test_environment(${name} ${arg_ENVIRONMENT})
 endfunction()
+
+# A shared library of the framework layer: public headers under include/, symbols
+# hidden unless exported (NAME_LIBRARY while building it), installed beside the others.
+# tamsel_add_framework_library(NAME [INCLUDE_SUBDIR dir] SOURCES ...)
+function(tamsel_add_framework_library name)
+    cmake_parse_arguments(arg "" "INCLUDE_SUBDIR" "SOURCES" ${ARGN})
+    qt_add_library(${name} SHARED ${arg_SOURCES})
+    string(TOUPPER "${name}_LIBRARY" export_define)
+    target_compile_definitions(${name} PRIVATE ${export_define})
+    target_include_directories(${name} PUBLIC
+        $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
+        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${arg_INCLUDE_SUBDIR}>)
+    set_target_properties(${name} PROPERTIES
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR}
+        CXX_VISIBILITY_PRESET hidden
+        VISIBILITY_INLINES_HIDDEN ON)
+    install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endfunction()
