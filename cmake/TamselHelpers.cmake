@@ -20,10 +20,20 @@ function(tamsel_add_test name)
 endfunction()
 
 # A Qt Quick Test suite: every tst_*.qml file in DIRECTORY, run by the shared runner.
+# ANIMATIONS_OFF adds the same suite a second time as NAME_animations_off, with the
+# desktop's animations switched off (AnimationDurationFactor=0 in the global
+# configuration), so that every state is also checked to be reached at once.
 function(tamsel_add_qml_test name)
-    cmake_parse_arguments(arg "" "DIRECTORY" "ENVIRONMENT;DEPENDS" ${ARGN})
+    cmake_parse_arguments(arg "ANIMATIONS_OFF" "DIRECTORY" "ENVIRONMENT;DEPENDS" ${ARGN})
     add_test(NAME ${name} COMMAND tamsel-quicktest -input ${arg_DIRECTORY})
     tamsel_test_environment(${name} ${arg_ENVIRONMENT})
+    if(arg_ANIMATIONS_OFF)
+        set(off ${name}_animations_off)
+        add_test(NAME ${off} COMMAND tamsel-quicktest -input ${arg_DIRECTORY})
+        tamsel_test_environment(${off} TAMSEL_ANIMATIONS_OFF=1 ${arg_ENVIRONMENT})
+        file(WRITE ${CMAKE_BINARY_DIR}/test-home/${off}/config/orvikglobals
+             "[Orvik]\nAnimationDurationFactor=0\n")
+    endif()
 endfunction()
 
 # A shared library of the framework layer: public headers under include/, symbols
