@@ -18,8 +18,13 @@ foreach(file ${QML_DIR}/org/orvik/tamsel/qmldir ${QML_DIR}/org/orvik/tamsel/impl
     endif()
 endforeach()
 
+# A sanitized style loads only into a sanitized application.
+set(flags)
+if(SANITIZE)
+    set(flags "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+endif()
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build -G Ninja -DCMAKE_BUILD_TYPE=Release
-    "-DCMAKE_PREFIX_PATH=${PREFIX_PATH}")
+    "-DCMAKE_PREFIX_PATH=${PREFIX_PATH}" ${flags})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 
 # The build tree's own paths must play no part.
