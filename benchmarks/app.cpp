@@ -106,7 +106,11 @@ void printTable(const QStringList &styles, const Figures &figures, const std::ve
                 const char *timeKey)
 {
     const bool withTamsel = figures.contains(QString::fromLatin1(tamselStyle));
-    QString header = QStringLiteral("%1").arg(QStringLiteral("style"), -10);
+    qsizetype width = 8;
+    for (const QString &style : styles)
+        width = std::max(width, displayName(style).size());
+    const int first = -int(width + 2);   // left-aligned
+    QString header = QStringLiteral("%1").arg(QStringLiteral("style"), first);
     for (const Column &column : columns)
         header += QStringLiteral("%1").arg(QLatin1StringView(column.header), 14);
     if (withTamsel)
@@ -114,8 +118,12 @@ void printTable(const QStringList &styles, const Figures &figures, const std::ve
     print(header);
     const double tamselTime = figures.value(QString::fromLatin1(tamselStyle)).value(QLatin1StringView(timeKey)).toDouble();
     for (const QString &style : styles) {
+        QString row = QStringLiteral("%1").arg(displayName(style), first);
+        if (!figures.contains(style)) {
+            print(row + QStringLiteral("failed"));
+            continue;
+        }
         const QJsonObject f = figures.value(style);
-        QString row = QStringLiteral("%1").arg(displayName(style), -10);
         for (const Column &column : columns)
             row += QStringLiteral("%1").arg(f.value(QLatin1StringView(column.key)).toDouble() * column.scale, 14, 'f',
                                             column.decimals);
@@ -255,8 +263,9 @@ QJsonObject reportPage(const QStringList &styles, int runs, const QString &dir, 
     for (auto it = perStyle.cbegin(); it != perStyle.cend(); ++it)
         figures.insert(it.key(), medianOfRuns(it.value()));
 
-    print(QStringLiteral("\nStart-up of a page of about 300 controls to its first frame, median of %1 processes.")
-              .arg(runs));
+    print(QStringLiteral("\nStart-up of a page of about 300 controls to its first frame, %1.")
+              .arg(runs == 1 ? QStringLiteral("one process a style")
+                             : QStringLiteral("median of %1 processes a style").arg(runs)));
     print(QStringLiteral("Times in ms since the process started; objects: QObjects made on the GUI thread by then; "
                          "items: in the window; heap in MiB."));
     printTable(styles, figures,

@@ -311,152 +311,207 @@ StyleRun runStyle(const QString &style, const CreationOptions &options, const QS
     return runChildProcess(style, arguments, dir, displayName(style));
 }
 
+// The creation table over the children's results: figures, medians, and Tamsel's ratios
+// to each other style with the targets.
+class CreationReport
+{
+public:
+    CreationReport(const QStringList &styles, const CreationOptions &options, std::vector<StyleRun> runs);
+
+    void printFigures() const;
+    void printMedians();
+    void printRatios();
+    QJsonObject json() const;
+
+private:
+    QString firstColumn(const QString &text) const { return QStringLiteral("%1").arg(text, m_firstWidth); }
+    QString ratiosCell(const QJsonObject &t, const QJsonObject &o, const QString &style, const QString &control,
+                       QJsonObject *controlRatios);
+    void printTargets() const;
+
+    const QStringList m_styles;
+    const CreationOptions m_options;
+    const std::vector<StyleRun> m_runs;
+    const int m_tamselIndex;
+    const QString m_medianLabel = QStringLiteral("median of controls");
+    int m_firstWidth = 0;                // negative: left-aligned
+    QStringList m_common;                // the controls medians and targets are taken over
+    std::vector<double> m_medians;       // by run
+    QJsonObject m_ratios;
+    QStringList m_missesTime, m_missesObjects;
+};
+
+CreationReport::CreationReport(const QStringList &styles, const CreationOptions &options, std::vector<StyleRun> runs)
+    : m_styles(styles), m_options(options), m_runs(std::move(runs)),
+      m_tamselIndex(int(styles.indexOf(QString::fromLatin1(tamselStyle))))
+{
+    qsizetype width = m_medianLabel.size();
+    for (const QString &control : m_options.controls)
+        width = std::max(width, control.size());
+    m_firstWidth = -int(width + 2);
+
+    // Medians and targets over the controls every style has and, when Tamsel is measured,
+    // that Tamsel itself provides (the others are the default style's in its run).
+    for (const QString &control : m_options.controls) {
+        if (m_tamselIndex >= 0 && !m_options.tamselControls.contains(control))
+            continue;
+        if (std::all_of(m_runs.begin(), m_runs.end(), [&](const StyleRun &run) { return isOk(resultOf(run, control)); }))
+            m_common.append(control);
+    }
+}
+
+void CreationReport::printFigures() const
+{
+    const QString qt = m_runs.empty() ? QString() : m_runs.front().results.value(QStringLiteral("qt")).toString();
+    print(QStringLiteral("\nCreation cost per instance, N=%1, Qt %2. Each cell: median ms, QObjects/QQuickItems, heap KiB.")
+              .arg(m_options.count).arg(qt));
+    QString header = firstColumn(QStringLiteral("control"));
+    for (const StyleRun &run : m_runs)
+        header += QStringLiteral("%1").arg(displayName(run.style), -26);
+    print(header);
+    for (const QString &control : m_options.controls) {
+        QString row = firstColumn(control);
+        for (const StyleRun &run : m_runs)
+            row += QStringLiteral("%1").arg(cell(resultOf(run, control)), -26);
+        if (m_tamselIndex >= 0 && !m_options.tamselControls.contains(control))
+            row += QStringLiteral("(not in the style: default style's)");
+        print(row);
+    }
+}
+
+void CreationReport::printMedians()
+{
+    QString medianRow = firstColumn(m_medianLabel);
+    for (const StyleRun &run : m_runs) {
+        std::vector<double> values;
+        for (const QString &control : std::as_const(m_common))
+            values.push_back(resultOf(run, control).value(QStringLiteral("medianMs")).toDouble());
+        m_medians.push_back(medianOf(values));
+        medianRow += QStringLiteral("%1").arg(QString::number(m_medians.back(), 'f', 4), -26);
+    }
+    print(medianRow);
+    if (m_common.size() != m_options.controls.size())
+        print(QStringLiteral("(medians and targets over the %1 controls that Tamsel provides and every style has)").arg(m_common.size()));
+}
+
+// One "time (objects, heap)" cell; records the ratios and Material's misses.
+QString CreationReport::ratiosCell(const QJsonObject &t, const QJsonObject &o, const QString &style,
+                                   const QString &control, QJsonObject *controlRatios)
+{
+    if (!isOk(t) || !isOk(o))
+        return QStringLiteral("-");
+    const auto get = [](const QJsonObject &r, const char *key) {
+        return r.value(QLatin1StringView(key)).toDouble();
+    };
+    const auto share = [&](const char *key) { return get(o, key) > 0 ? get(t, key) / get(o, key) : 0; };
+    controlRatios->insert(displayName(style), QJsonObject{
+        {QStringLiteral("time"), share("medianMs")},
+        {QStringLiteral("objects"), share("objects")},
+        {QStringLiteral("heap"), share("heapBytes")},
+    });
+    if (style == u"Material" && m_common.contains(control)) {
+        // Within the noise of a timing run counts as a match.
+        if (get(t, "medianMs") > timeTolerance * get(o, "medianMs"))
+            m_missesTime.append(control);
+        if (get(t, "objects") > get(o, "objects"))
+            m_missesObjects.append(control);
+    }
+    return QStringLiteral("%1 (%2, %3)")
+        .arg(ratio(get(t, "medianMs"), get(o, "medianMs")), 6)
+        .arg(ratio(get(t, "objects"), get(o, "objects")))
+        .arg(ratio(get(t, "heapBytes"), get(o, "heapBytes")));
+}
+
+void CreationReport::printRatios()
+{
+    if (m_tamselIndex < 0 || m_runs.size() < 2)
+        return;
+    print(QStringLiteral("\nTamsel / other style: time (objects, heap)"));
+    QString header = firstColumn(QStringLiteral("control"));
+    for (size_t i = 0; i < m_runs.size(); ++i) {
+        if (int(i) != m_tamselIndex)
+            header += QStringLiteral("%1").arg(QStringLiteral("vs ") + displayName(m_runs[i].style), -26);
+    }
+    print(header);
+    const StyleRun &tamsel = m_runs[size_t(m_tamselIndex)];
+    for (const QString &control : m_options.controls) {
+        const QJsonObject t = resultOf(tamsel, control);
+        QString row = firstColumn(control);
+        QJsonObject controlRatios;
+        for (size_t i = 0; i < m_runs.size(); ++i) {
+            if (int(i) != m_tamselIndex) {
+                const QString text = ratiosCell(t, resultOf(m_runs[i], control), m_runs[i].style, control, &controlRatios);
+                row += QStringLiteral("%1").arg(text, -26);
+            }
+        }
+        m_ratios.insert(control, controlRatios);
+        print(row);
+    }
+    QString row = firstColumn(m_medianLabel);
+    for (size_t i = 0; i < m_runs.size(); ++i) {
+        if (int(i) != m_tamselIndex)
+            row += QStringLiteral("%1").arg(ratio(m_medians[size_t(m_tamselIndex)], m_medians[i]), -26);
+    }
+    print(row);
+    printTargets();
+}
+
+void CreationReport::printTargets() const
+{
+    print(QString());
+    const auto listed = [](const QStringList &controls) {
+        return controls.isEmpty() ? QStringLiteral("none") : controls.join(u' ');
+    };
+    if (m_styles.contains(u"Material")) {
+        print(QStringLiteral("slower than Material (by over 5%): %1").arg(listed(m_missesTime)));
+        print(QStringLiteral("more objects than Material: %1").arg(listed(m_missesObjects)));
+    }
+    const qsizetype fusion = m_styles.indexOf(u"Fusion");
+    if (fusion >= 0 && m_medians[size_t(fusion)] > 0) {
+        const double r = m_medians[size_t(m_tamselIndex)] / m_medians[size_t(fusion)];
+        print(QStringLiteral("median time vs Fusion: %1x (target 1.5x or less)").arg(r, 0, 'f', 2));
+    }
+}
+
+QJsonObject CreationReport::json() const
+{
+    QJsonObject perStyle;
+    for (size_t i = 0; i < m_runs.size(); ++i) {
+        QJsonObject s = m_runs[i].results;
+        s.insert(QStringLiteral("ok"), m_runs[i].ok);
+        s.insert(QStringLiteral("medianOfControlsMs"), m_medians[i]);
+        perStyle.insert(displayName(m_runs[i].style), s);
+    }
+    return {
+        {QStringLiteral("qt"), m_runs.empty() ? QString() : m_runs.front().results.value(QStringLiteral("qt")).toString()},
+        {QStringLiteral("count"), m_options.count},
+        {QStringLiteral("rounds"), m_options.rounds},
+        {QStringLiteral("controls"), QJsonArray::fromStringList(m_options.controls)},
+        {QStringLiteral("tamselControls"), QJsonArray::fromStringList(m_options.tamselControls)},
+        {QStringLiteral("tamselQmldir"), m_options.qmldirPath},
+        {QStringLiteral("commonControls"), QJsonArray::fromStringList(m_common)},
+        {QStringLiteral("styles"), perStyle},
+        {QStringLiteral("ratios"), m_ratios},
+        {QStringLiteral("slowerThanMaterial"), QJsonArray::fromStringList(m_missesTime)},
+        {QStringLiteral("moreObjectsThanMaterial"), QJsonArray::fromStringList(m_missesObjects)},
+    };
+}
+
 } // namespace
 
 QJsonObject reportCreation(const QStringList &styles, const CreationOptions &options, const QString &dir,
                            bool *ok)
 {
-    const QStringList &controls = options.controls;
-    const QStringList &tamselControls = options.tamselControls;
-    const int countPerControl = options.count;
     std::vector<StyleRun> runs;
     for (const QString &style : styles) {
         runs.push_back(runStyle(style, options, dir));
         *ok = *ok && runs.back().ok;
     }
-
-    const int tamselIndex = int(styles.indexOf(QString::fromLatin1(tamselStyle)));
-    const QString medianLabel = QStringLiteral("median of controls");
-    qsizetype width = medianLabel.size();
-    for (const QString &control : controls)
-        width = std::max(width, control.size());
-    const int first = -int(width + 2);   // left-aligned first column
-    const QString qt = runs.empty() ? QString() : runs.front().results.value(QStringLiteral("qt")).toString();
-
-    // Figures.
-    print(QStringLiteral("\nCreation cost per instance, N=%1, Qt %2. Each cell: median ms, QObjects/QQuickItems, heap KiB.")
-              .arg(countPerControl).arg(qt));
-    QString header = QStringLiteral("%1").arg(QStringLiteral("control"), first);
-    for (const StyleRun &run : runs)
-        header += QStringLiteral("%1").arg(displayName(run.style), -26);
-    print(header);
-    for (const QString &control : controls) {
-        QString row = QStringLiteral("%1").arg(control, first);
-        for (const StyleRun &run : runs)
-            row += QStringLiteral("%1").arg(cell(resultOf(run, control)), -26);
-        if (tamselIndex >= 0 && !tamselControls.contains(control))
-            row += QStringLiteral("(not in the style: default style's)");
-        print(row);
-    }
-
-    // Medians and targets over the controls every style has and, when Tamsel is measured,
-    // that Tamsel itself provides (the others are the default style's in its run).
-    QStringList common;
-    for (const QString &control : controls) {
-        if (tamselIndex >= 0 && !tamselControls.contains(control))
-            continue;
-        if (std::all_of(runs.begin(), runs.end(), [&](const StyleRun &run) { return isOk(resultOf(run, control)); }))
-            common.append(control);
-    }
-    std::vector<double> medians;
-    QString medianRow = QStringLiteral("%1").arg(medianLabel, first);
-    for (const StyleRun &run : runs) {
-        std::vector<double> values;
-        for (const QString &control : common)
-            values.push_back(resultOf(run, control).value(QStringLiteral("medianMs")).toDouble());
-        medians.push_back(medianOf(values));
-        medianRow += QStringLiteral("%1").arg(QString::number(medians.back(), 'f', 4), -26);
-    }
-    print(medianRow);
-    if (common.size() != controls.size())
-        print(QStringLiteral("(medians and targets over the %1 controls that Tamsel provides and every style has)").arg(common.size()));
-
-    // Ratios of Tamsel to each other style.
-    QJsonObject jsonRatios;
-    QStringList missesTime, missesObjects;
-    if (tamselIndex >= 0 && runs.size() > 1) {
-        print(QStringLiteral("\nTamsel / other style: time (objects, heap)"));
-        header = QStringLiteral("%1").arg(QStringLiteral("control"), first);
-        for (const StyleRun &run : runs) {
-            if (run.style != QLatin1StringView(tamselStyle))
-                header += QStringLiteral("%1").arg(QStringLiteral("vs ") + displayName(run.style), -26);
-        }
-        print(header);
-        const StyleRun &tamsel = runs[size_t(tamselIndex)];
-        for (const QString &control : controls) {
-            const QJsonObject t = resultOf(tamsel, control);
-            QString row = QStringLiteral("%1").arg(control, first);
-            QJsonObject controlRatios;
-            for (const StyleRun &run : runs) {
-                if (run.style == QLatin1StringView(tamselStyle))
-                    continue;
-                const QJsonObject o = resultOf(run, control);
-                if (!isOk(t) || !isOk(o)) {
-                    row += QStringLiteral("%1").arg(QStringLiteral("-"), -26);
-                    continue;
-                }
-                const auto get = [](const QJsonObject &r, const char *key) {
-                    return r.value(QLatin1StringView(key)).toDouble();
-                };
-                row += QStringLiteral("%1").arg(QStringLiteral("%1 (%2, %3)")
-                    .arg(ratio(get(t, "medianMs"), get(o, "medianMs")), 6)
-                    .arg(ratio(get(t, "objects"), get(o, "objects")))
-                    .arg(ratio(get(t, "heapBytes"), get(o, "heapBytes"))), -26);
-                controlRatios.insert(displayName(run.style), QJsonObject{
-                    {QStringLiteral("time"), get(o, "medianMs") > 0 ? get(t, "medianMs") / get(o, "medianMs") : 0},
-                    {QStringLiteral("objects"), get(o, "objects") > 0 ? get(t, "objects") / get(o, "objects") : 0},
-                    {QStringLiteral("heap"), get(o, "heapBytes") > 0 ? get(t, "heapBytes") / get(o, "heapBytes") : 0},
-                });
-                if (run.style == u"Material" && common.contains(control)) {
-                    // Within the noise of a timing run counts as a match.
-                    if (get(t, "medianMs") > timeTolerance * get(o, "medianMs"))
-                        missesTime.append(control);
-                    if (get(t, "objects") > get(o, "objects"))
-                        missesObjects.append(control);
-                }
-            }
-            jsonRatios.insert(control, controlRatios);
-            print(row);
-        }
-        QString row = QStringLiteral("%1").arg(medianLabel, first);
-        for (size_t i = 0; i < runs.size(); ++i) {
-            if (int(i) != tamselIndex)
-                row += QStringLiteral("%1").arg(ratio(medians[size_t(tamselIndex)], medians[i]), -26);
-        }
-        print(row);
-
-        print(QString());
-        if (styles.contains(u"Material")) {
-            print(QStringLiteral("slower than Material (by over 5%): %1").arg(missesTime.isEmpty() ? QStringLiteral("none") : missesTime.join(u' ')));
-            print(QStringLiteral("more objects than Material: %1").arg(missesObjects.isEmpty() ? QStringLiteral("none") : missesObjects.join(u' ')));
-        }
-        const qsizetype fusion = styles.indexOf(u"Fusion");
-        if (fusion >= 0 && medians[size_t(fusion)] > 0) {
-            const double r = medians[size_t(tamselIndex)] / medians[size_t(fusion)];
-            print(QStringLiteral("median time vs Fusion: %1x (target 1.5x or less)").arg(r, 0, 'f', 2));
-        }
-    }
-
-    QJsonObject perStyle;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        QJsonObject s = runs[i].results;
-        s.insert(QStringLiteral("ok"), runs[i].ok);
-        s.insert(QStringLiteral("medianOfControlsMs"), medians[i]);
-        perStyle.insert(displayName(runs[i].style), s);
-    }
-    return {
-        {QStringLiteral("qt"), qt},
-        {QStringLiteral("count"), countPerControl},
-        {QStringLiteral("rounds"), options.rounds},
-        {QStringLiteral("controls"), QJsonArray::fromStringList(controls)},
-        {QStringLiteral("tamselControls"), QJsonArray::fromStringList(tamselControls)},
-        {QStringLiteral("tamselQmldir"), options.qmldirPath},
-        {QStringLiteral("commonControls"), QJsonArray::fromStringList(common)},
-        {QStringLiteral("styles"), perStyle},
-        {QStringLiteral("ratios"), jsonRatios},
-        {QStringLiteral("slowerThanMaterial"), QJsonArray::fromStringList(missesTime)},
-        {QStringLiteral("moreObjectsThanMaterial"), QJsonArray::fromStringList(missesObjects)},
-    };
+    CreationReport report(styles, options, std::move(runs));
+    report.printFigures();
+    report.printMedians();
+    report.printRatios();
+    return report.json();
 }
 
 } // namespace bench

@@ -11,7 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -259,6 +259,7 @@ int main(int argc, char **argv)
     if (figures.contains(u"list"))
         json.insert(QStringLiteral("list"), reportList(styles, listCount, scratch.path(), &ok));
 
+    json.insert(QStringLiteral("qt"), QString::fromLatin1(qVersion()));
     const QString jsonPath = parser.value(jsonOption);
     if (!writeJson(jsonPath, json))
         return 1;
