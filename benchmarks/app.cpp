@@ -167,8 +167,8 @@ QJsonObject figuresJson(const Figures &figures)
     return out;
 }
 
-// The median of every figure over a style's process runs, and the first-frame time of each.
-QJsonObject medianOfRuns(const std::vector<QJsonObject> &runs)
+// The median of every figure over a style's process runs, and the time of each run.
+QJsonObject medianOfRuns(const std::vector<QJsonObject> &runs, const QString &timeKey)
 {
     QJsonObject median;
     if (runs.empty())
@@ -179,12 +179,40 @@ QJsonObject medianOfRuns(const std::vector<QJsonObject> &runs)
             values.push_back(run.value(key).toDouble());
         median.insert(key, medianOf(values));
     }
-    QJsonArray firstFrames;
+    QJsonArray times;
     for (const QJsonObject &run : runs)
-        firstFrames.append(run.value(QStringLiteral("firstFrameMs")));
-    median.insert(QStringLiteral("firstFrameMsRuns"), firstFrames);
+        times.append(run.value(timeKey));
+    median.insert(timeKey + QStringLiteral("Runs"), times);
     median.insert(QStringLiteral("runs"), int(runs.size()));
     return median;
+}
+
+// Runs each style's child for `figure` `runs` times, the styles in turns so that a
+// disturbed stretch of time is shared, and returns each style's medians.
+Figures runInTurns(const QStringList &styles, int runs, const QString &figure, const QStringList &arguments,
+                   const char *timeKey, const QString &dir, bool *ok)
+{
+    QMap<QString, std::vector<QJsonObject>> perStyle;
+    for (int i = 0; i < runs; ++i) {
+        std::fprintf(stderr, "measuring the %s, run %d of %d ...\n", qPrintable(figure), i + 1, runs);
+        for (const QString &style : styles) {
+            const StyleRun run = runChildProcess(style, QStringList{QStringLiteral("--figure"), figure} + arguments,
+                                                 dir, displayName(style) + u'-' + figure);
+            *ok = *ok && run.ok;
+            if (run.ok)
+                perStyle[style].push_back(run.results.value(figure).toObject());
+        }
+    }
+    Figures figures;
+    for (auto it = perStyle.cbegin(); it != perStyle.cend(); ++it)
+        figures.insert(it.key(), medianOfRuns(it.value(), QLatin1StringView(timeKey)));
+    return figures;
+}
+
+QString processesText(int runs)
+{
+    return runs == 1 ? QStringLiteral("one process a style")
+                     : QStringLiteral("median of %1 processes a style").arg(runs);
 }
 
 } // namespace
@@ -247,25 +275,9 @@ int runListChild(const QString &style, int count, const QString &resultFile)
 
 QJsonObject reportPage(const QStringList &styles, int runs, const QString &dir, bool *ok)
 {
-    // Runs alternate between the styles, so that a disturbed stretch of time is shared.
-    QMap<QString, std::vector<QJsonObject>> perStyle;
-    for (int i = 0; i < runs; ++i) {
-        std::fprintf(stderr, "starting the page, run %d of %d ...\n", i + 1, runs);
-        for (const QString &style : styles) {
-            const StyleRun run = runChildProcess(style, {QStringLiteral("--figure"), QStringLiteral("page")}, dir,
-                                                 displayName(style) + QStringLiteral("-page"));
-            *ok = *ok && run.ok;
-            if (run.ok)
-                perStyle[style].push_back(run.results.value(QStringLiteral("page")).toObject());
-        }
-    }
-    Figures figures;
-    for (auto it = perStyle.cbegin(); it != perStyle.cend(); ++it)
-        figures.insert(it.key(), medianOfRuns(it.value()));
-
+    const Figures figures = runInTurns(styles, runs, QStringLiteral("page"), {}, "firstFrameMs", dir, ok);
     print(QStringLiteral("\nStart-up of a page of about 300 controls to its first frame, %1.")
-              .arg(runs == 1 ? QStringLiteral("one process a style")
-                             : QStringLiteral("median of %1 processes a style").arg(runs)));
+              .arg(processesText(runs)));
     print(QStringLiteral("Times in ms since the process started; objects: QObjects made on the GUI thread by then; "
                          "items: in the window; heap in MiB."));
     printTable(styles, figures,
@@ -279,22 +291,12 @@ QJsonObject reportPage(const QStringList &styles, int runs, const QString &dir, 
             {QStringLiteral("ratios"), ratios}};
 }
 
-QJsonObject reportList(const QStringList &styles, int count, const QString &dir, bool *ok)
+QJsonObject reportList(const QStringList &styles, int count, int runs, const QString &dir, bool *ok)
 {
-    Figures figures;
-    for (const QString &style : styles) {
-        std::fprintf(stderr, "flicking the list in %s ...\n", qPrintable(displayName(style)));
-        const StyleRun run = runChildProcess(style,
-                                             {QStringLiteral("--figure"), QStringLiteral("list"),
-                                              QStringLiteral("--count"), QString::number(count)},
-                                             dir, displayName(style) + QStringLiteral("-list"));
-        *ok = *ok && run.ok;
-        if (run.ok)
-            figures.insert(style, run.results.value(QStringLiteral("list")).toObject());
-    }
-
-    print(QStringLiteral("\nFlicking a ListView of %1 CheckDelegates end to end, %2 rows a frame.")
-              .arg(count).arg(rowsPerFrame));
+    const Figures figures = runInTurns(styles, runs, QStringLiteral("list"),
+                                       {QStringLiteral("--count"), QString::number(count)}, "ms", dir, ok);
+    print(QStringLiteral("\nFlicking a ListView of %1 CheckDelegates end to end, %2 rows a frame, %3.")
+              .arg(count).arg(rowsPerFrame).arg(processesText(runs)));
     printTable(styles, figures,
                {{"delegates/s", "delegatesPerSecond", 0}, {"total ms", "ms", 1}, {"frames", "frames", 0},
                 {"ms/frame", "msPerFrame", 3}, {"objects/row", "objectsPerDelegate", 1}},
@@ -302,6 +304,7 @@ QJsonObject reportList(const QStringList &styles, int count, const QString &dir,
     const QJsonObject ratios = targetsOf(figures, "ms",
                                          {{QStringLiteral("Material"), 1.0}, {QStringLiteral("Fusion"), 1.25}});
     return {{QStringLiteral("count"), count},
+            {QStringLiteral("runs"), runs},
             {QStringLiteral("rowsPerFrame"), rowsPerFrame},
             {QStringLiteral("styles"), figuresJson(figures)},
             {QStringLiteral("ratios"), ratios}};

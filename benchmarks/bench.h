@@ -99,6 +99,6 @@ int runPageChild(const QString &style, const QString &resultFile);
 QJsonObject reportPage(const QStringList &styles, int runs, const QString &dir, bool *ok);
 
 int runListChild(const QString &style, int count, const QString &resultFile);
-QJsonObject reportList(const QStringList &styles, int count, const QString &dir, bool *ok);
+QJsonObject reportList(const QStringList &styles, int count, int runs, const QString &dir, bool *ok);
 
 } // namespace bench

@@ -184,6 +184,9 @@ int main(int argc, char **argv)
     const QCommandLineOption pageRunsOption(QStringLiteral("page-runs"),
         QStringLiteral("Processes a style that start the page; the median counts (default 7)."),
         QStringLiteral("n"), QStringLiteral("7"));
+    const QCommandLineOption listRunsOption(QStringLiteral("list-runs"),
+        QStringLiteral("Processes a style that flick the list; the median counts (default 3)."),
+        QStringLiteral("n"), QStringLiteral("3"));
     const QCommandLineOption listCountOption(QStringLiteral("list-count"),
         QStringLiteral("Rows of the flicked list (default 10000)."), QStringLiteral("n"), QStringLiteral("10000"));
     const QCommandLineOption stylesOption(QStringLiteral("styles"),
@@ -199,7 +202,7 @@ int main(int argc, char **argv)
     const QCommandLineOption noPluginOption(QStringLiteral("no-platform-plugin"),
         QStringLiteral("Leave the framework's platform plug-in out (its basic theme is used)."));
     parser.addOptions({figuresOption, countOption, roundsOption, controlsOption, allOption, pageRunsOption,
-                       listCountOption, stylesOption, listObjectsOption, smokeOption, jsonOption, noPluginOption});
+                       listRunsOption, listCountOption, stylesOption, listObjectsOption, smokeOption, jsonOption, noPluginOption});
     parser.process(app);
     noPlatformPlugin = parser.isSet(noPluginOption);
 
@@ -207,9 +210,11 @@ int main(int argc, char **argv)
     const bool smoke = parser.isSet(smokeOption);
     CreationOptions creation;
     int pageRuns = 0;
+    int listRuns = 0;
     int listCount = 0;
     if (!positive(parser, countOption, &creation.count) || !positive(parser, roundsOption, &creation.rounds)
-        || !positive(parser, pageRunsOption, &pageRuns) || !positive(parser, listCountOption, &listCount))
+        || !positive(parser, pageRunsOption, &pageRuns) || !positive(parser, listRunsOption, &listRuns)
+        || !positive(parser, listCountOption, &listCount))
         return 2;
     const auto smokeValue = [&](const QCommandLineOption &option, int *value, int smokeDefault) {
         if (smoke && !parser.isSet(option))
@@ -218,6 +223,7 @@ int main(int argc, char **argv)
     smokeValue(countOption, &creation.count, 20);
     smokeValue(roundsOption, &creation.rounds, 1);
     smokeValue(pageRunsOption, &pageRuns, 1);
+    smokeValue(listRunsOption, &listRuns, 1);
     smokeValue(listCountOption, &listCount, 200);
 
     QStringList figures = parser.value(figuresOption).split(u',', Qt::SkipEmptyParts);
@@ -257,7 +263,7 @@ int main(int argc, char **argv)
     if (figures.contains(u"page"))
         json.insert(QStringLiteral("page"), reportPage(styles, pageRuns, scratch.path(), &ok));
     if (figures.contains(u"list"))
-        json.insert(QStringLiteral("list"), reportList(styles, listCount, scratch.path(), &ok));
+        json.insert(QStringLiteral("list"), reportList(styles, listCount, listRuns, scratch.path(), &ok));
 
     json.insert(QStringLiteral("qt"), QString::fromLatin1(qVersion()));
     const QString jsonPath = parser.value(jsonOption);
