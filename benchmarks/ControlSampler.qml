@@ -20,6 +20,8 @@ Flow {
     Control { width: 20; height: 20 }
     DelayButton { text: "Delay" }
     Dial { value: 0.3 }
+    // No standard buttons: Qt 6.11 makes a dialog's standard buttons inside a Repeater's
+    // delegate with a broken context (every style's Button.qml then fails on Math.max).
     Dialog { title: "Dialog" }
     DialogButtonBox { standardButtons: DialogButtonBox.Ok | DialogButtonBox.Cancel }
     Drawer { width: 200; height: 300 }
