@@ -1,7 +1,9 @@
 import QtQuick
 import QtTest
 import "../buttons"
+import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
 import PrimitivesTestSupport
 
 // The buttons' fixed metrics in a shown window, and durations that a test may
@@ -50,5 +52,24 @@ ButtonTestCase {
         const elapsed = Date.now() - started
         object[property + "Changed"].disconnect(record)
         return { values: values, elapsed: elapsed, between: (a, b) => values.some(v => v > a && v < b) }
+    }
+
+    // The dimming layers the overlay holds for the popup: an empty list, or one
+    // layer and whether it is the modal kind.
+    function dimLayers(popup) {
+        const overlay = popup.T.Overlay.overlay
+        return overlay.children.filter(c => c instanceof Impl.OverlayDimBackground)
+    }
+    function isModalLayer(layer): bool {
+        return layer instanceof Impl.OverlayModalBackground
+    }
+
+    function openAndWait(popup) {
+        popup.open()
+        tryCompare(popup, "opened", true)
+    }
+    function closeAndWait(popup) {
+        popup.close()
+        tryCompare(popup, "visible", false)
     }
 }
