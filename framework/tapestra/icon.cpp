@@ -12,9 +12,15 @@
 #include <QSGImageNode>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 using Tapestra::Platform::PlatformTheme;
 
 namespace {
+
+// The largest side, in device pixels, an icon is rendered at; a larger box shows it at this size.
+constexpr qreal MaxIconPixels = 2048;
 
 // Rendered images, shared by every Icon that shows the same thing.
 QCache<QString, QImage> &imageCache()
@@ -320,8 +326,14 @@ void Icon::updatePolish()
 
     QImage image;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : qApp->devicePixelRatio();
-    const QSize box(qFloor(width() * dpr), qFloor(height() * dpr));
-    if (!m_icon.isNull() && box.width() > 0 && box.height() > 0) {
+    // The box in device pixels: nothing for a size that is not a positive finite number,
+    // and no more than the largest image worth drawing for an icon, so that no size of
+    // the item overflows the conversion to whole pixels.
+    const qreal w = width() * dpr;
+    const qreal h = height() * dpr;
+    const bool drawable = std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1;
+    const QSize box = drawable ? QSize(int(std::min(w, MaxIconPixels)), int(std::min(h, MaxIconPixels))) : QSize();
+    if (!m_icon.isNull() && drawable) {
         const bool colour = wantsColor() && !m_recoloured;
         const QString key = m_cacheName.isEmpty() ? QString()
             : m_cacheName + u'|' + QString::number(box.width()) + u'x' + QString::number(box.height()) + u'|'
@@ -372,8 +384,8 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setMipmapFiltering(QSGTexture::None);
     const QSizeF size(m_paintedWidth, m_paintedHeight);
-    const QPointF origin((width() - size.width()) / 2, (height() - size.height()) / 2);
-    // Whole pixels keep a small icon crisp.
-    node->setRect(QRectF(QPointF(qRound(origin.x()), qRound(origin.y())), size));
+    // Whole pixels keep a small icon crisp (rounded as reals: the box may be far wider than an int).
+    const QPointF origin(std::round((width() - size.width()) / 2), std::round((height() - size.height()) / 2));
+    node->setRect(QRectF(origin, size));
     return node;
 }
