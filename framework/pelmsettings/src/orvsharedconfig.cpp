@@ -162,16 +162,41 @@ void readFile(const QString &path, OrvConfigData &into)
 
 } // namespace
 
+namespace {
+
+QString resolvedName(const QString &fileName)
+{
+    if (!fileName.isEmpty())
+        return fileName;
+    const QString app = QCoreApplication::applicationName();
+    return app.isEmpty() ? QString() : app + QStringLiteral("rc");
+}
+
+QStringList filesOf(const QString &name, OrvSharedConfig::OpenFlags flags, QStandardPaths::StandardLocation location)
+{
+    const bool cascaded = flags.testFlag(OrvSharedConfig::CascadeConfig);
+    QStringList files;
+    if (flags.testFlag(OrvSharedConfig::IncludeGlobals) && name != OrvSharedConfig::globalConfigName())
+        files = cascade(OrvSharedConfig::globalConfigName(), cascaded, QStandardPaths::GenericConfigLocation);
+    const QStringList own = cascade(name, cascaded, location);
+    for (const QString &file : own) {
+        files.removeAll(file);
+        files.append(file);
+    }
+    return files;
+}
+
+} // namespace
+
 OrvSharedConfig::Ptr OrvSharedConfig::openConfig(const QString &fileName, OpenFlags flags,
                                                  QStandardPaths::StandardLocation location)
 {
-    QString name = fileName;
-    if (name.isEmpty()) {
-        const QString app = QCoreApplication::applicationName();
-        if (!app.isEmpty())
-            name = app + QStringLiteral("rc");
-    }
-    return Ptr(new OrvSharedConfig(name, flags, location));
+    return Ptr(new OrvSharedConfig(resolvedName(fileName), flags, location));
+}
+
+QStringList OrvSharedConfig::cascadeFiles(const QString &fileName, OpenFlags flags, QStandardPaths::StandardLocation location)
+{
+    return filesOf(resolvedName(fileName), flags, location);
 }
 
 QString OrvSharedConfig::globalConfigName()
@@ -184,14 +209,7 @@ OrvSharedConfig::OrvSharedConfig(const QString &name, OpenFlags flags, QStandard
     , m_flags(flags)
     , m_location(location)
 {
-    const bool cascaded = flags.testFlag(CascadeConfig);
-    if (flags.testFlag(IncludeGlobals) && name != globalConfigName())
-        m_files = cascade(globalConfigName(), cascaded, QStandardPaths::GenericConfigLocation);
-    const QStringList own = cascade(name, cascaded, location);
-    for (const QString &file : own) {
-        m_files.removeAll(file);
-        m_files.append(file);
-    }
+    m_files = filesOf(name, flags, location);
     if (!name.isEmpty() && !name.startsWith(u':')) {
         if (isAbsoluteName(name)) {
             m_userFile = QDir::cleanPath(name);

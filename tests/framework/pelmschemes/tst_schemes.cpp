@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &text)
@@ -33,6 +36,42 @@ QColor bg(QPalette::ColorGroup g, OrvColorScheme::ColorSet s, OrvColorScheme::Ba
 constexpr QPalette::ColorGroup Active = QPalette::Active;
 constexpr QPalette::ColorGroup Inactive = QPalette::Inactive;
 constexpr QPalette::ColorGroup Disabled = QPalette::Disabled;
+
+// Counts the times files are opened, through the system's own file events.
+class OpenCounter
+{
+public:
+    OpenCounter() : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~OpenCounter()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool watch(const QString &path)
+    {
+        return m_fd >= 0 && inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN) >= 0;
+    }
+    // The opens since the last call.
+    int take()
+    {
+        int opens = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return opens;
+            for (ssize_t at = 0; at < n;) {
+                const auto event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->mask & IN_OPEN)
+                    ++opens;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd;
+};
 
 } // namespace
 
@@ -87,6 +126,47 @@ private Q_SLOTS:
             selectScheme(name);
             QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#ffffff"));
         }
+    }
+
+    void desktopSchemeReadOncePerChange()
+    {
+        // What a start-up builds: two schemes for each of six colour set and group pairs.
+        auto buildStartupSchemes = [] {
+            for (int i = 0; i < 6; ++i) {
+                const OrvColorScheme selection(i % 2 ? Inactive : Active, OrvColorScheme::Selection);
+                const OrvColorScheme set(i % 2 ? Inactive : Active, OrvColorScheme::ColorSet(i));
+            }
+        };
+        const QString globals = m_config + QStringLiteral("/orvikglobals");
+        const QString scheme = m_data + QStringLiteral("/color-schemes/Custom.colors");
+        selectScheme("Custom");
+        writeFile(scheme, "[View]\nBackground=#102030\n");
+        OpenCounter opens;
+        QVERIFY(opens.watch(globals));
+        QVERIFY(opens.watch(scheme));
+
+        buildStartupSchemes();
+        // The global configuration, once, and the scheme file, once.
+        QCOMPARE(opens.take(), 2);
+        QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#102030"));
+        buildStartupSchemes();
+        QCOMPARE(opens.take(), 0);
+
+        // A changed scheme file is read again, once, and shows.
+        writeFile(scheme, "[View]\nBackground=#405060\n");
+        opens.take(); // the write's own
+        buildStartupSchemes();
+        QCOMPARE(opens.take(), 1);
+        QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#405060"));
+
+        // So is a changed choice of scheme; a built-in one opens no file.
+        selectScheme("TamselDark");
+        opens.take();
+        buildStartupSchemes();
+        QCOMPARE(opens.take(), 1);
+        QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#1b1e21"));
+        selectScheme("Custom");
+        QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#405060"));
     }
 
     void builtinContrast_data()
