@@ -117,6 +117,19 @@ void recolour(QImage &image, const QColor &color)
     }
 }
 
+// Grey of the same lightness at half the opacity: a picture that is plainly not in use.
+void fadeToGrey(QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb u = qUnpremultiply(line[x]);
+            const int grey = qGray(u);
+            line[x] = qPremultiply(qRgba(grey, grey, grey, qAlpha(u) / 2));
+        }
+    }
+}
+
 QString colorKey(const QColor &color)
 {
     return color.isValid() ? color.name(QColor::HexArgb) : QString();
@@ -313,11 +326,45 @@ void Icon::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 
 void Icon::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemEnabledHasChanged) {
         polish();
-    else if (change == ItemParentHasChanged && wantsColor())
-        resolve(); // another theme may answer
+    } else if (change == ItemSceneChange) {
+        forgetColorTheme();
+        polish();
+    } else if (change == ItemParentHasChanged) {
+        // Another theme may answer, and give another colour.
+        forgetColorTheme();
+        if (wantsColor())
+            resolve();
+        else
+            polish();
+    }
     QQuickItem::itemChange(change, value);
+}
+
+PlatformTheme *Icon::colorTheme()
+{
+    if (m_colorTheme)
+        return m_colorTheme;
+    // The theme of the control the icon shows in, where there is one; its own otherwise.
+    PlatformTheme *theme = nullptr;
+    for (QQuickItem *item = this; item && !theme; item = item->parentItem())
+        theme = PlatformTheme::get(item, false);
+    if (!theme)
+        theme = PlatformTheme::get(this, true);
+    m_colorTheme = theme;
+    if (theme)
+        m_colorThemeConnection = connect(theme, &PlatformTheme::colorsChanged, this, [this] {
+            if (!wantsColor())
+                polish();
+        });
+    return theme;
+}
+
+void Icon::forgetColorTheme()
+{
+    disconnect(m_colorThemeConnection);
+    m_colorTheme = nullptr;
 }
 
 void Icon::updatePolish()
@@ -334,10 +381,19 @@ void Icon::updatePolish()
     const bool drawable = std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1;
     const QSize box = drawable ? QSize(int(std::min(w, MaxIconPixels)), int(std::min(h, MaxIconPixels))) : QSize();
     if (!m_icon.isNull() && drawable) {
-        const bool colour = wantsColor() && !m_recoloured;
+        // A colour of the icon's own, else the theme's text colour: monochrome icons follow
+        // the scheme and the colour group like the text beside them.
+        QColor colour;
+        if (wantsColor()) {
+            if (!m_recoloured)
+                colour = m_color;
+        } else if (PlatformTheme *theme = colorTheme()) {
+            colour = theme->textColor();
+        }
+        const bool disabled = !isEnabled();
         const QString key = m_cacheName.isEmpty() ? QString()
             : m_cacheName + u'|' + QString::number(box.width()) + u'x' + QString::number(box.height()) + u'|'
-                + (colour ? colorKey(m_color) : QString()) + (m_isMask ? u"|m" : u"");
+                + colorKey(colour) + (m_isMask ? u"|m" : u"") + (disabled ? u"|d" : u"");
         if (m_cache && !key.isEmpty()) {
             if (const QImage *cached = imageCache().object(key))
                 image = *cached;
@@ -345,8 +401,20 @@ void Icon::updatePolish()
         if (image.isNull()) {
             // The pixmap for the box in device pixels, kept to its aspect ratio.
             image = m_icon.pixmap(box, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            if (!image.isNull() && colour && (m_isMask || isMonochrome(image)))
-                recolour(image, m_color);
+            const bool monochrome = !image.isNull() && (m_isMask || isMonochrome(image));
+            if (monochrome && colour.isValid() && colour.alpha() > 0) {
+                recolour(image, colour);
+            } else if (!monochrome && disabled && !image.isNull()) {
+                // A picture of its own colours: the toolkit's disabled look, where it has
+                // one (a widget style); a Qt Quick application's gives the icon unchanged,
+                // so then it fades to grey.
+                const QImage toolkit = m_icon.pixmap(box, 1.0, QIcon::Disabled).toImage().convertToFormat(
+                    QImage::Format_ARGB32_Premultiplied);
+                if (!toolkit.isNull() && toolkit != image)
+                    image = toolkit;
+                else
+                    fadeToGrey(image);
+            }
             if (m_cache && !key.isEmpty() && !image.isNull())
                 imageCache().insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
         }
