@@ -189,29 +189,39 @@ OrvSharedConfigPtr desktopScheme()
 class Resolver
 {
 public:
-    Resolver(const OrvSharedConfigPtr &config, OrvColorScheme::ColorSet set, bool inactive)
+    Resolver(const OrvSharedConfigPtr &config, OrvColorScheme::ColorSet set, QPalette::ColorGroup group)
         : m_layers{config, baseOf(config)}
     {
         const QString setName = QString::fromLatin1(SetNames[set]);
         const QString common = QStringLiteral("Common");
-        // Within a scheme: the set's inactive colours, then the set's, then the common ones.
-        if (inactive)
-            m_sections << setName + QStringLiteral(":Inactive") << common + QStringLiteral(":Inactive");
+        // Within a scheme: the set's colours of the group, then the common ones of the
+        // group, then the set's, then the common ones.
+        if (group == QPalette::Inactive || group == QPalette::Disabled) {
+            const QString suffix = group == QPalette::Inactive ? QStringLiteral(":Inactive") : QStringLiteral(":Disabled");
+            m_sections << setName + suffix << common + suffix;
+            m_groupSections = 2;
+        }
         m_sections << setName << common;
     }
 
-    QColor color(const char *key, const QColor &last) const
+    // The colour of the key; *ofGroup tells whether it was stored for the group itself.
+    QColor color(const char *key, const QColor &last, bool *ofGroup = nullptr) const
     {
         const QString k = QString::fromLatin1(key);
         for (const OrvSharedConfigPtr &layer : m_layers) {
-            for (const QString &section : m_sections) {
-                const OrvConfigGroup group = layer->group(section);
+            for (qsizetype i = 0; i < m_sections.size(); ++i) {
+                const OrvConfigGroup group = layer->group(m_sections.at(i));
                 if (!group.hasKey(k))
                     continue;
-                if (const std::optional<QColor> c = parseColor(group.readEntry(k, QString())))
+                if (const std::optional<QColor> c = parseColor(group.readEntry(k, QString()))) {
+                    if (ofGroup)
+                        *ofGroup = i < m_groupSections;
                     return *c;
+                }
             }
         }
+        if (ofGroup)
+            *ofGroup = false;
         return last;
     }
 
@@ -228,6 +238,7 @@ public:
 private:
     std::array<OrvSharedConfigPtr, 2> m_layers;
     QStringList m_sections;
+    qsizetype m_groupSections = 0; // the first ones, of the group itself
 };
 
 // An even mix of the encoded channels: a disabled colour fades alike on light and dark schemes.
@@ -261,23 +272,31 @@ OrvColorScheme::OrvColorScheme(QPalette::ColorGroup group, ColorSet set, const O
     d->set = set;
 
     const OrvSharedConfigPtr scheme = config ? config : desktopScheme();
-    const Resolver resolve(scheme, set, group == QPalette::Inactive);
+    const Resolver resolve(scheme, set, group);
 
+    // Disabled colours that the scheme does not store for the group: text and decorations
+    // fade toward the background.
+    const bool disabled = group == QPalette::Disabled;
+    const double amount = disabled ? resolve.disabledFade() : 0.0;
+    std::array<bool, NForegroundRoles> foregroundOfGroup{};
+    std::array<bool, NDecorationRoles> decorationOfGroup{};
     for (int i = 0; i < NBackgroundRoles; ++i)
         d->background[i] = resolve.color(BackgroundKeys[i], Qt::white);
     for (int i = 0; i < NForegroundRoles; ++i)
-        d->foreground[i] = resolve.color(ForegroundKeys[i], Qt::black);
+        d->foreground[i] = resolve.color(ForegroundKeys[i], Qt::black, &foregroundOfGroup[i]);
+    const QColor activeText = resolve.color(ForegroundKeys[ActiveText], Qt::black);
     for (int i = 0; i < NDecorationRoles; ++i)
-        d->decoration[i] = resolve.color(DecorationKeys[i], d->foreground[ActiveText].color());
-
-    // Disabled colours are not stored: text and decorations fade toward the background.
-    if (group == QPalette::Disabled) {
-        const double amount = resolve.disabledFade();
+        d->decoration[i] = resolve.color(DecorationKeys[i], activeText, &decorationOfGroup[i]);
+    if (disabled) {
         const QColor base = d->background[NormalBackground].color();
-        for (QBrush &brush : d->foreground)
-            brush = fade(brush.color(), base, amount);
-        for (QBrush &brush : d->decoration)
-            brush = fade(brush.color(), base, amount);
+        for (int i = 0; i < NForegroundRoles; ++i) {
+            if (!foregroundOfGroup[i])
+                d->foreground[i] = fade(d->foreground[i].color(), base, amount);
+        }
+        for (int i = 0; i < NDecorationRoles; ++i) {
+            if (!decorationOfGroup[i])
+                d->decoration[i] = fade(d->decoration[i].color(), base, amount);
+        }
     }
 }
 

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(OrvColorScheme::desktopSchemeName(), QStringLiteral("TamselLight"));
         QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#ffffff"));
         QCOMPARE(fg(Active, OrvColorScheme::Window), QColor("#1c2024"));
-        QCOMPARE(bg(Active, OrvColorScheme::Selection), QColor("#2b6fd6"));
+        QCOMPARE(bg(Active, OrvColorScheme::Selection), QColor("#6b9ef0"));
 
         selectScheme("TamselDark");
         QCOMPARE(OrvColorScheme::desktopSchemeName(), QStringLiteral("TamselDark"));
@@ -253,8 +253,9 @@ private Q_SLOTS:
         QTest::newRow("half") << QByteArray("0.5") << QColor(128, 128, 128);
         QTest::newRow("quarter") << QByteArray("0.25") << QColor(64, 64, 64);
         QTest::newRow("clamped") << QByteArray("7") << QColor(255, 255, 255);
-        QTest::newRow("junk falls back") << QByteArray("much") << QColor(128, 128, 128);
-        QTest::newRow("nan falls back") << QByteArray("nan") << QColor(128, 128, 128);
+        // To the base scheme's fade, 0.4 in the light one.
+        QTest::newRow("junk falls back") << QByteArray("much") << QColor(102, 102, 102);
+        QTest::newRow("nan falls back") << QByteArray("nan") << QColor(102, 102, 102);
     }
 
     void disabledGroup()
@@ -270,6 +271,24 @@ private Q_SLOTS:
         QCOMPARE(disabled.decoration(OrvColorScheme::FocusColor).color(), actual);
         // Backgrounds are not derived.
         QCOMPARE(disabled.background().color(), QColor("#ffffff"));
+    }
+
+    void disabledSections()
+    {
+        // Colours stored for the disabled group are used as they stand; the rest still fades,
+        // toward the disabled background where the file gives one.
+        const OrvSharedConfigPtr custom = customScheme(
+            "[Disabled]\nFade=0.5\n[View]\nText=#000000\nBackground=#ffffff\nLinkText=#000000\n"
+            "[View:Disabled]\nText=#404040\nBackground=#e0e0e0\n"
+            "[Common:Disabled]\nAlternateBackground=#d0d0d0\n");
+        const OrvColorScheme disabled(Disabled, OrvColorScheme::View, custom);
+        QCOMPARE(disabled.foreground().color(), QColor("#404040"));
+        QCOMPARE(disabled.background().color(), QColor("#e0e0e0"));
+        QCOMPARE(disabled.background(OrvColorScheme::AlternateBackground).color(), QColor("#d0d0d0"));
+        QCOMPARE(disabled.foreground(OrvColorScheme::LinkText).color(), QColor(112, 112, 112));
+        // Other groups do not see them.
+        QCOMPARE(fg(Active, OrvColorScheme::View, OrvColorScheme::NormalText, custom), QColor("#000000"));
+        QCOMPARE(bg(Inactive, OrvColorScheme::View, OrvColorScheme::NormalBackground, custom), QColor("#ffffff"));
     }
 
     void shadesAndValues()
@@ -302,7 +321,7 @@ private Q_SLOTS:
         const QPalette palette = OrvColorScheme::createApplicationPalette();
         QCOMPARE(palette.color(QPalette::Active, QPalette::Window), QColor("#23272b"));
         QCOMPARE(palette.color(QPalette::Active, QPalette::Base), QColor("#1b1e21"));
-        QCOMPARE(palette.color(QPalette::Active, QPalette::Highlight), QColor("#2f6bc7"));
+        QCOMPARE(palette.color(QPalette::Active, QPalette::Highlight), QColor("#2960b8"));
         QVERIFY(palette.color(QPalette::Disabled, QPalette::Text) != palette.color(QPalette::Active, QPalette::Text));
     }
 };
