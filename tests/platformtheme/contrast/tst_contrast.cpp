@@ -48,12 +48,6 @@ QList<Pair> pairs()
     return list;
 }
 
-void paletteChange()
-{
-    QEvent change(QEvent::ApplicationPaletteChange);
-    QCoreApplication::sendEvent(qApp, &change);
-}
-
 } // namespace
 
 class TestContrast : public QObject
@@ -108,7 +102,7 @@ private Q_SLOTS:
         QFETCH(int, fill);
         QVERIFY(PlatformTest::writeFile(PlatformTest::configFile(QStringLiteral("orvikglobals")),
                                         "[General]\nColorScheme=" + scheme.toLatin1() + "\n"));
-        paletteChange();
+        PlatformTest::paletteChange();
 
         const PlatformTheme *own = theme(set, group);
         const QColor text = own->textColor();

@@ -48,12 +48,6 @@ Item {
 
 enum Slot { Plain, Disabled, Explicit, Picture, DisabledPicture };
 
-void paletteChange()
-{
-    QEvent change(QEvent::ApplicationPaletteChange);
-    QCoreApplication::sendEvent(qApp, &change);
-}
-
 bool near(const QColor &a, const QColor &b)
 {
     return qAbs(a.red() - b.red()) <= 8 && qAbs(a.green() - b.green()) <= 8 && qAbs(a.blue() - b.blue()) <= 8;
@@ -85,7 +79,7 @@ private:
     {
         QVERIFY(PlatformTest::writeFile(PlatformTest::configFile(QStringLiteral("orvikglobals")),
                                         "[General]\nColorScheme=" + name + "\n"));
-        paletteChange();
+        PlatformTest::paletteChange();
     }
 
 private Q_SLOTS:
