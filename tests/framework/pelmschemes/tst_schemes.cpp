@@ -8,7 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QThread>
+
+#include <memory>
+
+#include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -167,6 +173,29 @@ private Q_SLOTS:
         QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#1b1e21"));
         selectScheme("Custom");
         QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#405060"));
+    }
+
+    void fifoInPlaceOfTheSchemeFile()
+    {
+        // Nothing writes to it: a reader that opened it as a file would wait for ever.
+        const QString scheme = m_data + QStringLiteral("/color-schemes/Custom.colors");
+        QDir().mkpath(QFileInfo(scheme).absolutePath());
+        const QByteArray native = QFile::encodeName(scheme);
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        selectScheme("Custom");
+        QColor view;
+        std::unique_ptr<QThread> reader(QThread::create([&view] { view = bg(Active, OrvColorScheme::View); }));
+        reader->start();
+        const bool finished = reader->wait(3000);
+        if (!finished) {
+            const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            reader->wait();
+        }
+        QVERIFY2(finished, "reading the scheme waited in the FIFO");
+        // The FIFO holds no scheme: the default one.
+        QCOMPARE(view, QColor("#ffffff"));
     }
 
     void builtinContrast_data()
