@@ -10,6 +10,9 @@ namespace {
 
 // Twice the long duration must still be an int.
 constexpr int MaxLongDuration = std::numeric_limits<int>::max() / 2;
+// The slowest animations a factor may ask for: a hundred times the normal length. Beyond it
+// a value is taken for what infinity and not-a-number are: no usable factor.
+constexpr double MaxAnimationFactor = 100.0;
 
 OrvSharedConfigPtr openConfig(const QString &name)
 {
@@ -51,8 +54,9 @@ void Units::updateAnimationDurations()
     const int base = OrvConfigGroup(openConfig(QStringLiteral("corvanarc")), QStringLiteral("Units"))
                          .readEntry(QStringLiteral("longDuration"), 200);
 
-    // A negative, not-a-number or infinite factor means no animations.
-    const double f = std::isfinite(factor) && factor > 0.0 ? factor : 0.0;
+    // A factor that is negative, not a number, infinite or beyond the slowest sensible one
+    // means no animations, all alike.
+    const double f = factor > 0.0 && factor <= MaxAnimationFactor ? factor : 0.0;
     const double x = f * double(base);
 
     // Rounded half away from zero; never below 1 ms, never so long that doubling overflows.

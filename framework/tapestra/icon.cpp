@@ -12,9 +12,15 @@
 #include <QSGImageNode>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 using Tapestra::Platform::PlatformTheme;
 
 namespace {
+
+// The largest side, in device pixels, an icon is rendered at; a larger box shows it at this size.
+constexpr qreal MaxIconPixels = 2048;
 
 // Rendered images, shared by every Icon that shows the same thing.
 QCache<QString, QImage> &imageCache()
@@ -107,6 +113,19 @@ void recolour(QImage &image, const QColor &color)
         for (int x = 0; x < image.width(); ++x) {
             const int a = qAlpha(line[x]) * qAlpha(c) / 255;
             line[x] = qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), a));
+        }
+    }
+}
+
+// Grey of the same lightness at half the opacity: a picture that is plainly not in use.
+void fadeToGrey(QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        auto line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb u = qUnpremultiply(line[x]);
+            const int grey = qGray(u);
+            line[x] = qPremultiply(qRgba(grey, grey, grey, qAlpha(u) / 2));
         }
     }
 }
@@ -307,11 +326,45 @@ void Icon::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 
 void Icon::itemChange(ItemChange change, const ItemChangeData &value)
 {
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemEnabledHasChanged) {
         polish();
-    else if (change == ItemParentHasChanged && wantsColor())
-        resolve(); // another theme may answer
+    } else if (change == ItemSceneChange) {
+        forgetColorTheme();
+        polish();
+    } else if (change == ItemParentHasChanged) {
+        // Another theme may answer, and give another colour.
+        forgetColorTheme();
+        if (wantsColor())
+            resolve();
+        else
+            polish();
+    }
     QQuickItem::itemChange(change, value);
+}
+
+PlatformTheme *Icon::colorTheme()
+{
+    if (m_colorTheme)
+        return m_colorTheme;
+    // The theme of the control the icon shows in, where there is one; its own otherwise.
+    PlatformTheme *theme = nullptr;
+    for (QQuickItem *item = this; item && !theme; item = item->parentItem())
+        theme = PlatformTheme::get(item, false);
+    if (!theme)
+        theme = PlatformTheme::get(this, true);
+    m_colorTheme = theme;
+    if (theme)
+        m_colorThemeConnection = connect(theme, &PlatformTheme::colorsChanged, this, [this] {
+            if (!wantsColor())
+                polish();
+        });
+    return theme;
+}
+
+void Icon::forgetColorTheme()
+{
+    disconnect(m_colorThemeConnection);
+    m_colorTheme = nullptr;
 }
 
 void Icon::updatePolish()
@@ -320,12 +373,27 @@ void Icon::updatePolish()
 
     QImage image;
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : qApp->devicePixelRatio();
-    const QSize box(qFloor(width() * dpr), qFloor(height() * dpr));
-    if (!m_icon.isNull() && box.width() > 0 && box.height() > 0) {
-        const bool colour = wantsColor() && !m_recoloured;
+    // The box in device pixels: nothing for a size that is not a positive finite number,
+    // and no more than the largest image worth drawing for an icon, so that no size of
+    // the item overflows the conversion to whole pixels.
+    const qreal w = width() * dpr;
+    const qreal h = height() * dpr;
+    const bool drawable = std::isfinite(w) && std::isfinite(h) && w >= 1 && h >= 1;
+    const QSize box = drawable ? QSize(int(std::min(w, MaxIconPixels)), int(std::min(h, MaxIconPixels))) : QSize();
+    if (!m_icon.isNull() && drawable) {
+        // A colour of the icon's own, else the theme's text colour: monochrome icons follow
+        // the scheme and the colour group like the text beside them.
+        QColor colour;
+        if (wantsColor()) {
+            if (!m_recoloured)
+                colour = m_color;
+        } else if (PlatformTheme *theme = colorTheme()) {
+            colour = theme->textColor();
+        }
+        const bool disabled = !isEnabled();
         const QString key = m_cacheName.isEmpty() ? QString()
             : m_cacheName + u'|' + QString::number(box.width()) + u'x' + QString::number(box.height()) + u'|'
-                + (colour ? colorKey(m_color) : QString()) + (m_isMask ? u"|m" : u"");
+                + colorKey(colour) + (m_isMask ? u"|m" : u"") + (disabled ? u"|d" : u"");
         if (m_cache && !key.isEmpty()) {
             if (const QImage *cached = imageCache().object(key))
                 image = *cached;
@@ -333,8 +401,20 @@ void Icon::updatePolish()
         if (image.isNull()) {
             // The pixmap for the box in device pixels, kept to its aspect ratio.
             image = m_icon.pixmap(box, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            if (!image.isNull() && colour && (m_isMask || isMonochrome(image)))
-                recolour(image, m_color);
+            const bool monochrome = !image.isNull() && (m_isMask || isMonochrome(image));
+            if (monochrome && colour.isValid() && colour.alpha() > 0) {
+                recolour(image, colour);
+            } else if (!monochrome && disabled && !image.isNull()) {
+                // A picture of its own colours: the toolkit's disabled look, where it has
+                // one (a widget style); a Qt Quick application's gives the icon unchanged,
+                // so then it fades to grey.
+                const QImage toolkit = m_icon.pixmap(box, 1.0, QIcon::Disabled).toImage().convertToFormat(
+                    QImage::Format_ARGB32_Premultiplied);
+                if (!toolkit.isNull() && toolkit != image)
+                    image = toolkit;
+                else
+                    fadeToGrey(image);
+            }
             if (m_cache && !key.isEmpty() && !image.isNull())
                 imageCache().insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
         }
@@ -372,8 +452,8 @@ QSGNode *Icon::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
     node->setMipmapFiltering(QSGTexture::None);
     const QSizeF size(m_paintedWidth, m_paintedHeight);
-    const QPointF origin((width() - size.width()) / 2, (height() - size.height()) / 2);
-    // Whole pixels keep a small icon crisp.
-    node->setRect(QRectF(QPointF(qRound(origin.x()), qRound(origin.y())), size));
+    // Whole pixels keep a small icon crisp (rounded as reals: the box may be far wider than an int).
+    const QPointF origin(std::round((width() - size.width()) / 2), std::round((height() - size.height()) / 2));
+    node->setRect(QRectF(origin, size));
     return node;
 }

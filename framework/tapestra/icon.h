@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -16,8 +17,16 @@
  * item does not load, or an absolute path gives no icon and opens no file.
  * URLs load from qrc: and file: only, and only files named as images.
  * color, when not transparent, recolours a monochrome icon (or any icon with
- * isMask set) to that colour.
+ * isMask set) to that colour. Without one, such an icon takes the text colour
+ * of its theme (the nearest Tapestra.Theme above it) in that theme's current
+ * colour group, and follows it: schemes, disabled and inactive colours. An icon
+ * of several colours keeps its own, in the toolkit's disabled look while the
+ * item is disabled.
  */
+namespace Tapestra::Platform {
+class PlatformTheme;
+}
+
 class Icon : public QQuickItem
 {
     Q_OBJECT
@@ -76,6 +85,9 @@ private:
     QIcon themeIcon(const QString &name, bool *recoloured, QString *cacheName) const;
     QIcon iconForSource(const QVariant &source, bool *recoloured, QString *cacheName) const;
     bool wantsColor() const;
+    // The theme whose text colour a monochrome icon takes when no colour is set.
+    Tapestra::Platform::PlatformTheme *colorTheme();
+    void forgetColorTheme();
 
     QVariant m_source;
     QString m_fallback;
@@ -83,6 +95,8 @@ private:
     QIcon m_icon;
     QString m_cacheName; // what the icon shows, for the shared image cache
     QImage m_image;
+    QPointer<Tapestra::Platform::PlatformTheme> m_colorTheme;
+    QMetaObject::Connection m_colorThemeConnection;
     qreal m_paintedWidth = 0;
     qreal m_paintedHeight = 0;
     bool m_cache = true;

@@ -1,5 +1,14 @@
 #include "mnemonicdata.h"
 
+#include "settings.h"
+
+#include <OrvConfigGroup.h>
+#include <OrvSharedConfig.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickRenderControl>
+
 #include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -175,6 +184,103 @@ QString escaped(QStringView text)
 }
 } // namespace
 
+MnemonicVisibility *MnemonicVisibility::instance()
+{
+    // Made on the GUI thread by the first label or the settings; never destroyed, as the
+    // labels of objects destroyed at exit still leave it.
+    static MnemonicVisibility *visibility = new MnemonicVisibility;
+    return visibility;
+}
+
+MnemonicVisibility::MnemonicVisibility()
+{
+    const bool configured = OrvSharedConfig::openConfig()->group(QStringLiteral("Tapestra"))
+                                .readEntry(QStringLiteral("AlwaysShowMnemonics"), false);
+    m_alwaysShown = Settings::environmentFlag("TAPESTRA_ALWAYS_SHOW_MNEMONICS", configured);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+void MnemonicVisibility::setAlwaysShown(bool always)
+{
+    if (m_alwaysShown == always)
+        return;
+    m_alwaysShown = always;
+    Q_EMIT alwaysShownChanged();
+    notify(nullptr);
+}
+
+bool MnemonicVisibility::shownIn(const QWindow *window) const
+{
+    return m_alwaysShown || (window && window == m_altWindow);
+}
+
+void MnemonicVisibility::add(MnemonicAttached *label)
+{
+    m_labels.insert(label);
+}
+
+void MnemonicVisibility::remove(MnemonicAttached *label)
+{
+    m_labels.remove(label);
+}
+
+void MnemonicVisibility::setAltWindow(QWindow *window)
+{
+    if (m_altWindow == window)
+        return;
+    QWindow *old = m_altWindow;
+    m_altWindow = window;
+    if (m_alwaysShown)
+        return;
+    if (old)
+        notify(old);
+    if (window)
+        notify(window);
+}
+
+void MnemonicVisibility::notify(const QWindow *window)
+{
+    // A handler may make or destroy labels: work on a copy, and skip those gone.
+    const QList<MnemonicAttached *> labels(m_labels.cbegin(), m_labels.cend());
+    for (MnemonicAttached *label : labels) {
+        if (!m_labels.contains(label) || label->markedIndex() < 0)
+            continue;
+        auto item = qobject_cast<QQuickItem *>(label->parent());
+        QQuickWindow *itemWindow = item ? item->window() : nullptr;
+        if (window && itemWindow != window && QQuickRenderControl::renderWindowFor(itemWindow) != window)
+            continue;
+        Q_EMIT label->richTextLabelChanged();
+    }
+}
+
+bool MnemonicVisibility::eventFilter(QObject *watched, QEvent *event)
+{
+    // Windows get each key first; items see the same event after them.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (auto window = qobject_cast<QWindow *>(watched)) {
+            auto key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Alt)
+                setAltWindow(event->type() == QEvent::KeyPress ? window : nullptr);
+            else if (!key->modifiers().testFlag(Qt::AltModifier))
+                setAltWindow(nullptr); // the release went elsewhere
+        }
+        break;
+    case QEvent::FocusOut:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        // Alt released in another window is never seen here.
+        if (watched == m_altWindow)
+            setAltWindow(nullptr);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
 MnemonicAttached::MnemonicAttached(QObject *parent)
     : QObject(parent)
     , m_serial(nextSerial())
@@ -183,10 +289,12 @@ MnemonicAttached::MnemonicAttached(QObject *parent)
         // A control that moves to another window competes there.
         connect(item, &QQuickItem::windowChanged, this, &MnemonicAttached::invalidate);
     }
+    MnemonicVisibility::instance()->add(this);
 }
 
 MnemonicAttached::~MnemonicAttached()
 {
+    MnemonicVisibility::instance()->remove(this);
     if (m_scope)
         m_scope->remove(this);
 }
@@ -346,11 +454,26 @@ void MnemonicAttached::notifyChanges(const QString &oldRich, const QKeySequence 
         Q_EMIT sequenceChanged();
 }
 
-QString MnemonicAttached::richTextLabel() const
+int MnemonicAttached::markedIndex() const
 {
     // While disabled the label still shows its own "&x".
     const int index = m_assigned >= 0 ? m_assigned : m_explicit;
-    if (index < 0 || index >= m_plain.size()) {
+    return index < m_plain.size() ? index : -1;
+}
+
+bool MnemonicAttached::lettersShown() const
+{
+    auto item = qobject_cast<QQuickItem *>(parent());
+    QQuickWindow *window = item ? item->window() : nullptr;
+    const MnemonicVisibility *visibility = MnemonicVisibility::instance();
+    return visibility->shownIn(window) || (window && visibility->shownIn(QQuickRenderControl::renderWindowFor(window)));
+}
+
+QString MnemonicAttached::richTextLabel() const
+{
+    // The letter is marked only while it is asked for: Alt held, or always by the settings.
+    const int index = markedIndex() >= 0 && lettersShown() ? markedIndex() : -1;
+    if (index < 0) {
         const QString html = escaped(m_plain);
         // Escaped text needs a tag to be taken as rich text by AutoText.
         return html == m_plain ? m_plain : QLatin1String("<span>") + html + QLatin1String("</span>");

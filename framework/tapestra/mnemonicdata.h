@@ -3,9 +3,49 @@
 #include <QKeySequence>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QtQml/qqmlregistration.h>
 
 class MnemonicScope;
+class MnemonicAttached;
+class QWindow;
+
+/*!
+ * When mnemonic letters are marked: while Alt is held down in a window, in that
+ * window's labels, or at all times when alwaysShown() (the framework's setting
+ * Settings.alwaysShowMnemonics). One object per process, watching the
+ * application's key and focus events from its first use.
+ */
+class MnemonicVisibility : public QObject
+{
+    Q_OBJECT
+public:
+    static MnemonicVisibility *instance();
+
+    bool alwaysShown() const { return m_alwaysShown; }
+    void setAlwaysShown(bool always);
+    // Whether labels in the window show their letters now.
+    bool shownIn(const QWindow *window) const;
+
+    void add(MnemonicAttached *label);
+    void remove(MnemonicAttached *label);
+
+Q_SIGNALS:
+    void alwaysShownChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    MnemonicVisibility();
+    void setAltWindow(QWindow *window);
+    // Tells the labels in the window (all, for none) that their marked text changed.
+    void notify(const QWindow *window);
+
+    bool m_alwaysShown = false;
+    QPointer<QWindow> m_altWindow;
+    QSet<MnemonicAttached *> m_labels;
+};
 
 /*!
  * Mnemonics of labelled controls, attached in QML as Tapestra.MnemonicData.
@@ -31,7 +71,8 @@ class MnemonicAttached : public QObject
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged FINAL)
     Q_PROPERTY(MnemonicAttached::ControlType controlType READ controlType WRITE setControlType NOTIFY controlTypeChanged FINAL)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged FINAL)
-    /*! The label as HTML: the mnemonic underlined, the rest escaped. */
+    /*! The label as HTML, the rest escaped: the mnemonic underlined while Alt is held in
+     *  the control's window, or always when the framework's settings say so. */
     Q_PROPERTY(QString richTextLabel READ richTextLabel NOTIFY richTextLabelChanged FINAL)
     /*! The label with "&" before the mnemonic and literal ampersands doubled. */
     Q_PROPERTY(QString mnemonicLabel READ mnemonicLabel NOTIFY richTextLabelChanged FINAL)
@@ -76,7 +117,11 @@ Q_SIGNALS:
 
 private:
     friend class MnemonicScope;
+    friend class MnemonicVisibility;
 
+    // The index of the letter that is marked when letters show.
+    int markedIndex() const;
+    bool lettersShown() const;
     void parseLabel();
     // The letter (an index into the plain label) given by the scope.
     void setAssigned(int index);

@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "mnemonicdata.h"
+
 #include <QCoreApplication>
 #include <QInputDevice>
 #include <QLoggingCategory>
@@ -7,11 +9,7 @@
 
 Q_LOGGING_CATEGORY(lcTapestraSettings, "tapestra.settings")
 
-namespace {
-
-// "1"/"true"/"yes"/"on" or "0"/"false"/"no"/"off"; anything else keeps the
-// default, with a warning.
-bool envFlag(const char *name, bool fallback)
+bool Settings::environmentFlag(const char *name, bool fallback)
 {
     const QByteArray value = qgetenv(name).trimmed().toLower();
     if (value.isEmpty())
@@ -24,8 +22,6 @@ bool envFlag(const char *name, bool fallback)
     return fallback;
 }
 
-} // namespace
-
 Settings::Settings(QObject *parent)
     : QObject(parent)
 {
@@ -34,10 +30,12 @@ Settings::Settings(QObject *parent)
 #else
     constexpr bool mobileDefault = false;
 #endif
-    m_isMobile = envFlag("TAPESTRA_IS_MOBILE", mobileDefault);
-    m_tabletMode = envFlag("TAPESTRA_TABLET_MODE", m_isMobile);
+    m_isMobile = environmentFlag("TAPESTRA_IS_MOBILE", mobileDefault);
+    m_tabletMode = environmentFlag("TAPESTRA_TABLET_MODE", m_isMobile);
     if (QCoreApplication::instance())
         QCoreApplication::instance()->installEventFilter(this);
+    connect(MnemonicVisibility::instance(), &MnemonicVisibility::alwaysShownChanged, this,
+            &Settings::alwaysShowMnemonicsChanged);
 }
 
 Settings::~Settings() = default;
@@ -79,6 +77,16 @@ void Settings::setHasTransientTouchInput(bool touch)
         return;
     m_hasTransientTouchInput = touch;
     Q_EMIT hasTransientTouchInputChanged();
+}
+
+bool Settings::alwaysShowMnemonics() const
+{
+    return MnemonicVisibility::instance()->alwaysShown();
+}
+
+void Settings::setAlwaysShowMnemonics(bool always)
+{
+    MnemonicVisibility::instance()->setAlwaysShown(always);
 }
 
 bool Settings::eventFilter(QObject *watched, QEvent *event)

@@ -3,12 +3,16 @@
 #include <OrvColorUtils.h>
 #include <OrvConfigGroup.h>
 
+#include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QStandardPaths>
 
 #include <array>
 #include <cmath>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,32 +91,137 @@ OrvSharedConfigPtr baseOf(const OrvSharedConfigPtr &config)
     return cachedBuiltin(base == DarkName ? DarkName : LightName);
 }
 
+// What a file holds, as far as a look without reading tells: which file the path names and
+// when and how it last changed. Equal stamps mean the file need not be read again.
+struct FileStamp
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    qint64 modified = 0; // nanoseconds
+    qint64 changed = 0;
+    bool operator==(const FileStamp &other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+            && modified == other.modified && changed == other.changed;
+    }
+    bool operator!=(const FileStamp &other) const { return !(*this == other); }
+};
+
+FileStamp stampOf(const QString &path)
+{
+    FileStamp stamp;
+    struct stat info;
+    if (path.startsWith(u':') || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    stamp.size = info.st_size;
+    stamp.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    return stamp;
+}
+
+QList<FileStamp> stampsOf(const QStringList &paths)
+{
+    QList<FileStamp> stamps;
+    stamps.reserve(paths.size());
+    for (const QString &path : paths)
+        stamps.append(stampOf(path));
+    return stamps;
+}
+
+// The desktop's scheme, read once and shared by every scheme built without a configuration
+// of its own (a start-up builds a dozen), and read again only when one of its files changed:
+// the global configuration that names it, or the scheme file.
+class DesktopScheme
+{
+public:
+    OrvSharedConfigPtr config()
+    {
+        const QMutexLocker lock(&m_mutex);
+        const QStringList globals = OrvSharedConfig::cascadeFiles(OrvSharedConfig::globalConfigName());
+        const QList<FileStamp> globalStamps = stampsOf(globals);
+        if (!m_scheme || globals != m_globalFiles || globalStamps != m_globalStamps) {
+            m_globalFiles = globals;
+            m_globalStamps = globalStamps;
+            m_name = OrvColorScheme::desktopSchemeName();
+        }
+        const QString file = schemeFile(m_name);
+        const FileStamp stamp = stampOf(file);
+        if (!m_scheme || m_name != m_schemeName || file != m_file || stamp != m_stamp) {
+            m_schemeName = m_name;
+            m_file = file;
+            m_stamp = stamp;
+            m_scheme = file.isEmpty() ? cachedBuiltin(m_name) : OrvSharedConfig::openConfig(file, OrvSharedConfig::SimpleConfig);
+        }
+        return m_scheme;
+    }
+
+    // The file a scheme of that name is read from; empty for a built-in one (the default
+    // included, for a name that names no file).
+    static QString schemeFile(const QString &name)
+    {
+        if (name == LightName || name == DarkName || !isPlainName(name))
+            return QString();
+        return QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("color-schemes/%1.colors").arg(name));
+    }
+
+private:
+    QMutex m_mutex;
+    QStringList m_globalFiles;
+    QList<FileStamp> m_globalStamps;
+    QString m_name;
+    QString m_schemeName; // the name m_scheme was read for
+    QString m_file;
+    FileStamp m_stamp;
+    OrvSharedConfigPtr m_scheme;
+};
+
+OrvSharedConfigPtr desktopScheme()
+{
+    static DesktopScheme scheme;
+    return scheme.config();
+}
+
 class Resolver
 {
 public:
-    Resolver(const OrvSharedConfigPtr &config, OrvColorScheme::ColorSet set, bool inactive)
+    Resolver(const OrvSharedConfigPtr &config, OrvColorScheme::ColorSet set, QPalette::ColorGroup group)
         : m_layers{config, baseOf(config)}
     {
         const QString setName = QString::fromLatin1(SetNames[set]);
         const QString common = QStringLiteral("Common");
-        // Within a scheme: the set's inactive colours, then the set's, then the common ones.
-        if (inactive)
-            m_sections << setName + QStringLiteral(":Inactive") << common + QStringLiteral(":Inactive");
+        // Within a scheme: the set's colours of the group, then the common ones of the
+        // group, then the set's, then the common ones.
+        if (group == QPalette::Inactive || group == QPalette::Disabled) {
+            const QString suffix = group == QPalette::Inactive ? QStringLiteral(":Inactive") : QStringLiteral(":Disabled");
+            m_sections << setName + suffix << common + suffix;
+            m_groupSections = 2;
+        }
         m_sections << setName << common;
     }
 
-    QColor color(const char *key, const QColor &last) const
+    // The colour of the key; *ofGroup tells whether it was stored for the group itself.
+    QColor color(const char *key, const QColor &last, bool *ofGroup = nullptr) const
     {
         const QString k = QString::fromLatin1(key);
         for (const OrvSharedConfigPtr &layer : m_layers) {
-            for (const QString &section : m_sections) {
-                const OrvConfigGroup group = layer->group(section);
+            for (qsizetype i = 0; i < m_sections.size(); ++i) {
+                const OrvConfigGroup group = layer->group(m_sections.at(i));
                 if (!group.hasKey(k))
                     continue;
-                if (const std::optional<QColor> c = parseColor(group.readEntry(k, QString())))
+                if (const std::optional<QColor> c = parseColor(group.readEntry(k, QString()))) {
+                    if (ofGroup)
+                        *ofGroup = i < m_groupSections;
                     return *c;
+                }
             }
         }
+        if (ofGroup)
+            *ofGroup = false;
         return last;
     }
 
@@ -129,6 +238,7 @@ public:
 private:
     std::array<OrvSharedConfigPtr, 2> m_layers;
     QStringList m_sections;
+    qsizetype m_groupSections = 0; // the first ones, of the group itself
 };
 
 // An even mix of the encoded channels: a disabled colour fades alike on light and dark schemes.
@@ -161,24 +271,32 @@ OrvColorScheme::OrvColorScheme(QPalette::ColorGroup group, ColorSet set, const O
     d->group = group;
     d->set = set;
 
-    const OrvSharedConfigPtr scheme = config ? config : schemeConfig(desktopSchemeName());
-    const Resolver resolve(scheme, set, group == QPalette::Inactive);
+    const OrvSharedConfigPtr scheme = config ? config : desktopScheme();
+    const Resolver resolve(scheme, set, group);
 
+    // Disabled colours that the scheme does not store for the group: text and decorations
+    // fade toward the background.
+    const bool disabled = group == QPalette::Disabled;
+    const double amount = disabled ? resolve.disabledFade() : 0.0;
+    std::array<bool, NForegroundRoles> foregroundOfGroup{};
+    std::array<bool, NDecorationRoles> decorationOfGroup{};
     for (int i = 0; i < NBackgroundRoles; ++i)
         d->background[i] = resolve.color(BackgroundKeys[i], Qt::white);
     for (int i = 0; i < NForegroundRoles; ++i)
-        d->foreground[i] = resolve.color(ForegroundKeys[i], Qt::black);
+        d->foreground[i] = resolve.color(ForegroundKeys[i], Qt::black, &foregroundOfGroup[i]);
+    const QColor activeText = resolve.color(ForegroundKeys[ActiveText], Qt::black);
     for (int i = 0; i < NDecorationRoles; ++i)
-        d->decoration[i] = resolve.color(DecorationKeys[i], d->foreground[ActiveText].color());
-
-    // Disabled colours are not stored: text and decorations fade toward the background.
-    if (group == QPalette::Disabled) {
-        const double amount = resolve.disabledFade();
+        d->decoration[i] = resolve.color(DecorationKeys[i], activeText, &decorationOfGroup[i]);
+    if (disabled) {
         const QColor base = d->background[NormalBackground].color();
-        for (QBrush &brush : d->foreground)
-            brush = fade(brush.color(), base, amount);
-        for (QBrush &brush : d->decoration)
-            brush = fade(brush.color(), base, amount);
+        for (int i = 0; i < NForegroundRoles; ++i) {
+            if (!foregroundOfGroup[i])
+                d->foreground[i] = fade(d->foreground[i].color(), base, amount);
+        }
+        for (int i = 0; i < NDecorationRoles; ++i) {
+            if (!decorationOfGroup[i])
+                d->decoration[i] = fade(d->decoration[i].color(), base, amount);
+        }
     }
 }
 
@@ -259,20 +377,16 @@ QString OrvColorScheme::desktopSchemeName()
 
 OrvSharedConfigPtr OrvColorScheme::schemeConfig(const QString &name)
 {
-    if (name == LightName || name == DarkName)
-        return builtin(name);
-    if (isPlainName(name)) {
-        const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                                    QStringLiteral("color-schemes/%1.colors").arg(name));
-        if (!file.isEmpty())
-            return OrvSharedConfig::openConfig(file, OrvSharedConfig::SimpleConfig);
-    }
-    return builtin(LightName);
+    // A configuration of its own: the caller may change it.
+    const QString file = DesktopScheme::schemeFile(name);
+    if (!file.isEmpty())
+        return OrvSharedConfig::openConfig(file, OrvSharedConfig::SimpleConfig);
+    return builtin(name == DarkName ? DarkName : LightName);
 }
 
 QPalette OrvColorScheme::createApplicationPalette(const OrvSharedConfigPtr &config)
 {
-    const OrvSharedConfigPtr scheme = config ? config : schemeConfig(desktopSchemeName());
+    const OrvSharedConfigPtr scheme = config ? config : desktopScheme();
     QPalette palette;
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const OrvColorScheme window(group, Window, scheme);

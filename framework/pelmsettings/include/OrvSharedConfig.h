@@ -35,6 +35,12 @@ public:
 
     static QString globalConfigName();
 
+    // The files a configuration of that name, flags and location reads, lowest priority
+    // first, whether they exist or not, without reading them: what files() of the
+    // configuration openConfig() gives would be.
+    static QStringList cascadeFiles(const QString &fileName = QString(), OpenFlags flags = FullConfig,
+                                    QStandardPaths::StandardLocation location = QStandardPaths::GenericConfigLocation);
+
     ~OrvSharedConfig();
     OrvSharedConfig(const OrvSharedConfig &) = delete;
     OrvSharedConfig &operator=(const OrvSharedConfig &) = delete;

@@ -1,11 +1,26 @@
 #include "OrvConfigWatcher.h"
 
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+
+#include <optional>
+
+#include <sys/stat.h>
+
+// What a path names: a file or folder replaced by another (a rename over it, a folder
+// moved away and made anew) is another object at the same path.
+struct PathIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const PathIdentity &other) const { return device == other.device && inode == other.inode; }
+};
 
 class OrvConfigWatcherPrivate
 {
@@ -13,6 +28,9 @@ public:
     OrvSharedConfigPtr config;
     OrvConfigData snapshot;
     QFileSystemWatcher fileWatcher;
+    // The object each watched path named when its watch was made. The system's watches
+    // follow the object, not the path: a folder renamed away takes its watch along.
+    QHash<QString, PathIdentity> watched;
     // Editors write a file in several steps; the steps of one save are read as one change.
     QTimer settle;
 
@@ -20,6 +38,14 @@ public:
 };
 
 namespace {
+
+std::optional<PathIdentity> identity(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return PathIdentity{info.st_dev, info.st_ino};
+}
 
 // A folder that does not exist yet is watched through the nearest one that does,
 // so that a configuration file created later is seen.
@@ -39,21 +65,62 @@ QString existingFolder(const QString &file)
 
 void OrvConfigWatcherPrivate::watchPaths()
 {
-    // A file replaced by a rename is a new file: its old watch is gone, so watch again.
-    const QStringList watchedFiles = fileWatcher.files();
-    const QStringList watchedDirs = fileWatcher.directories();
-    QStringList add;
+    // Every file of the cascade that exists, the folder that holds it (or the nearest one
+    // that does), and that folder's parent: a folder moved away or replaced changes its
+    // parent, where it is seen.
+    QStringList wanted;
+    auto want = [&wanted](const QString &path) {
+        if (!path.isEmpty() && !wanted.contains(path))
+            wanted.append(path);
+    };
     for (const QString &file : config->files()) {
         if (file.startsWith(u':'))
             continue;
-        if (QFileInfo(file).isFile() && !watchedFiles.contains(file) && !add.contains(file))
-            add.append(file);
+        if (QFileInfo(file).isFile())
+            want(file);
         const QString dir = existingFolder(file);
-        if (!dir.isEmpty() && !watchedDirs.contains(dir) && !add.contains(dir))
-            add.append(dir);
+        want(dir);
+        if (!dir.isEmpty()) {
+            const QString parent = QFileInfo(dir).absolutePath();
+            if (parent != dir)
+                want(parent);
+        }
     }
-    if (!add.isEmpty())
-        fileWatcher.addPaths(add);
+
+    // A watch whose path names another object now, or nothing, goes; the path is watched
+    // afresh, so the watch is on what the path names today.
+    // (The watcher itself drops the watch of a file that was removed or moved away.)
+    const QStringList live = fileWatcher.files() + fileWatcher.directories();
+    QStringList drop;
+    QStringList add;
+    QHash<QString, PathIdentity> now;
+    for (auto it = watched.cbegin(); it != watched.cend(); ++it) {
+        const std::optional<PathIdentity> id = identity(it.key());
+        if (!wanted.contains(it.key()) || !id || !(*id == it.value()) || !live.contains(it.key()))
+            drop.append(it.key());
+    }
+    QStringList stillWatched;
+    for (const QString &path : std::as_const(drop)) {
+        watched.remove(path);
+        if (live.contains(path))
+            stillWatched.append(path);
+    }
+    if (!stillWatched.isEmpty())
+        fileWatcher.removePaths(stillWatched);
+    for (const QString &path : std::as_const(wanted)) {
+        if (watched.contains(path))
+            continue;
+        if (const std::optional<PathIdentity> id = identity(path)) {
+            now.insert(path, *id);
+            add.append(path);
+        }
+    }
+    if (!add.isEmpty()) {
+        const QStringList failed = fileWatcher.addPaths(add);
+        for (const QString &path : failed)
+            now.remove(path);
+    }
+    watched.insert(now);
 }
 
 OrvConfigWatcher::Ptr OrvConfigWatcher::create(const OrvSharedConfigPtr &config)

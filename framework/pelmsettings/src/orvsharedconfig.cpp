@@ -4,7 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSaveFile>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,20 +48,111 @@ QStringList cascade(const QString &name, bool cascaded, QStandardPaths::Standard
     return files;
 }
 
+Q_LOGGING_CATEGORY(lcPelmSettings, "pelm.settings")
+
+// Paths already reported as unreadable: a file that stays broken is reported once, not at
+// every re-read; once it reads again it may be reported anew.
+QSet<QString> &reportedPaths()
+{
+    static QSet<QString> paths;
+    return paths;
+}
+
+void reportUnreadable(const QString &path, const char *why)
+{
+    if (!reportedPaths().contains(path)) {
+        reportedPaths().insert(path);
+        qCWarning(lcPelmSettings, "Ignoring configuration file %s: %s", qUtf8Printable(path), why);
+    }
+}
+
+// The bytes of a regular file, or nothing. The file is opened without blocking, so that a
+// FIFO or device put in its place (even between a check and the open) cannot stall the
+// caller, and without passing the descriptor on to child processes; only then is it checked,
+// on the opened descriptor, to be a regular file of a sane size.
+std::optional<QByteArray> readRegularFile(const QString &path)
+{
+    if (path.startsWith(u':')) {
+        // A resource is never anything but bytes in the library.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QByteArray text = file.read(MaxFileSize + 1);
+        if (text.size() > MaxFileSize) {
+            reportUnreadable(path, "larger than 8 MiB");
+            return std::nullopt;
+        }
+        return text;
+    }
+
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        // Missing is the normal case of a cascade: only other failures are worth a word.
+        if (errno != ENOENT && errno != ENOTDIR)
+            reportUnreadable(path, std::strerror(errno));
+        return std::nullopt;
+    }
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        reportUnreadable(path, std::strerror(errno));
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        reportUnreadable(path, "not a regular file");
+        return std::nullopt;
+    }
+    if (info.st_size > MaxFileSize) {
+        reportUnreadable(path, "larger than 8 MiB");
+        return std::nullopt;
+    }
+
+    QByteArray text;
+    text.resize(qsizetype(info.st_size) + 1);
+    qsizetype used = 0;
+    for (;;) {
+        if (used == text.size()) {
+            // The file grew while being read.
+            if (text.size() > MaxFileSize) {
+                reportUnreadable(path, "larger than 8 MiB");
+                return std::nullopt;
+            }
+            text.resize(std::min<qsizetype>(text.size() * 2, MaxFileSize + 1));
+        }
+        const ssize_t n = ::read(fd, text.data() + used, size_t(text.size() - used));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            reportUnreadable(path, std::strerror(errno));
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        used += n;
+    }
+    if (used > MaxFileSize) {
+        reportUnreadable(path, "larger than 8 MiB");
+        return std::nullopt;
+    }
+    text.truncate(used);
+    reportedPaths().remove(path);
+    return text;
+}
+
 // A missing, unreadable or oversized file contributes nothing; a readable one all its
 // well-formed entries.
 void readFile(const QString &path, OrvConfigData &into)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > MaxFileSize)
+    const std::optional<QByteArray> text = readRegularFile(path);
+    if (!text)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray text = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError || text.size() > MaxFileSize)
-        return;
-    const OrvConfigParser::Result parsed = OrvConfigParser::parse(text);
+    const OrvConfigParser::Result parsed = OrvConfigParser::parse(*text);
     for (auto g = parsed.groups.cbegin(); g != parsed.groups.cend(); ++g) {
         OrvConfigEntries &entries = into[g.key()];
         for (auto e = g.value().cbegin(); e != g.value().cend(); ++e)
@@ -60,16 +162,41 @@ void readFile(const QString &path, OrvConfigData &into)
 
 } // namespace
 
+namespace {
+
+QString resolvedName(const QString &fileName)
+{
+    if (!fileName.isEmpty())
+        return fileName;
+    const QString app = QCoreApplication::applicationName();
+    return app.isEmpty() ? QString() : app + QStringLiteral("rc");
+}
+
+QStringList filesOf(const QString &name, OrvSharedConfig::OpenFlags flags, QStandardPaths::StandardLocation location)
+{
+    const bool cascaded = flags.testFlag(OrvSharedConfig::CascadeConfig);
+    QStringList files;
+    if (flags.testFlag(OrvSharedConfig::IncludeGlobals) && name != OrvSharedConfig::globalConfigName())
+        files = cascade(OrvSharedConfig::globalConfigName(), cascaded, QStandardPaths::GenericConfigLocation);
+    const QStringList own = cascade(name, cascaded, location);
+    for (const QString &file : own) {
+        files.removeAll(file);
+        files.append(file);
+    }
+    return files;
+}
+
+} // namespace
+
 OrvSharedConfig::Ptr OrvSharedConfig::openConfig(const QString &fileName, OpenFlags flags,
                                                  QStandardPaths::StandardLocation location)
 {
-    QString name = fileName;
-    if (name.isEmpty()) {
-        const QString app = QCoreApplication::applicationName();
-        if (!app.isEmpty())
-            name = app + QStringLiteral("rc");
-    }
-    return Ptr(new OrvSharedConfig(name, flags, location));
+    return Ptr(new OrvSharedConfig(resolvedName(fileName), flags, location));
+}
+
+QStringList OrvSharedConfig::cascadeFiles(const QString &fileName, OpenFlags flags, QStandardPaths::StandardLocation location)
+{
+    return filesOf(resolvedName(fileName), flags, location);
 }
 
 QString OrvSharedConfig::globalConfigName()
@@ -82,14 +209,7 @@ OrvSharedConfig::OrvSharedConfig(const QString &name, OpenFlags flags, QStandard
     , m_flags(flags)
     , m_location(location)
 {
-    const bool cascaded = flags.testFlag(CascadeConfig);
-    if (flags.testFlag(IncludeGlobals) && name != globalConfigName())
-        m_files = cascade(globalConfigName(), cascaded, QStandardPaths::GenericConfigLocation);
-    const QStringList own = cascade(name, cascaded, location);
-    for (const QString &file : own) {
-        m_files.removeAll(file);
-        m_files.append(file);
-    }
+    m_files = filesOf(name, flags, location);
     if (!name.isEmpty() && !name.startsWith(u':')) {
         if (isAbsoluteName(name)) {
             m_userFile = QDir::cleanPath(name);

@@ -86,10 +86,10 @@ Item {
             return String(control.Tapestra.MnemonicData.sequence)
         }
 
-        function test_data_data() {
+        function test_markedLabel_data() {
             return kindRows()
         }
-        function test_data(data) {
+        function test_markedLabel(data) {
             const container = createTemporaryObject(containerComponent, root)
             const control = create(data.kind, { text: "Open" }, container)
             const mnemonic = control.Tapestra.MnemonicData
@@ -97,9 +97,17 @@ Item {
             compare(mnemonic.controlType, Tapestra.MnemonicData.ActionElement)
             compare(mnemonic.label, "Open")
             const sequence = assignedSequence(control)
-            // The content shows the marked label, not the raw text.
+            // The content shows the marked label, not the raw text; the letter is marked
+            // only while Alt is held.
             verify(String(mnemonic.richTextLabel) !== "")
             compare(control.contentItem.text, mnemonic.richTextLabel)
+            compare(control.contentItem.text, "Open")
+            keyPress(Qt.Key_Alt)
+            compare(control.contentItem.text, mnemonic.richTextLabel)
+            compare(control.contentItem.text, sequence === "Alt+O" ? "<u>O</u>pen" : mnemonic.richTextLabel)
+            verify(String(control.contentItem.text).includes("<u>"))
+            keyRelease(Qt.Key_Alt)
+            compare(control.contentItem.text, "Open")
             const shortcut = shortcutOf(control)
             verify(shortcut, "the control owns a Shortcut")
             compare(String(shortcut.sequence), sequence)

@@ -8,6 +8,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QThread>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &text)
@@ -33,6 +42,42 @@ QColor bg(QPalette::ColorGroup g, OrvColorScheme::ColorSet s, OrvColorScheme::Ba
 constexpr QPalette::ColorGroup Active = QPalette::Active;
 constexpr QPalette::ColorGroup Inactive = QPalette::Inactive;
 constexpr QPalette::ColorGroup Disabled = QPalette::Disabled;
+
+// Counts the times files are opened, through the system's own file events.
+class OpenCounter
+{
+public:
+    OpenCounter() : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~OpenCounter()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool watch(const QString &path)
+    {
+        return m_fd >= 0 && inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN) >= 0;
+    }
+    // The opens since the last call.
+    int take()
+    {
+        int opens = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                return opens;
+            for (ssize_t at = 0; at < n;) {
+                const auto event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->mask & IN_OPEN)
+                    ++opens;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int m_fd;
+};
 
 } // namespace
 
@@ -74,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(OrvColorScheme::desktopSchemeName(), QStringLiteral("TamselLight"));
         QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#ffffff"));
         QCOMPARE(fg(Active, OrvColorScheme::Window), QColor("#1c2024"));
-        QCOMPARE(bg(Active, OrvColorScheme::Selection), QColor("#2b6fd6"));
+        QCOMPARE(bg(Active, OrvColorScheme::Selection), QColor("#6b9ef0"));
 
         selectScheme("TamselDark");
         QCOMPARE(OrvColorScheme::desktopSchemeName(), QStringLiteral("TamselDark"));
@@ -87,6 +132,70 @@ private Q_SLOTS:
             selectScheme(name);
             QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#ffffff"));
         }
+    }
+
+    void desktopSchemeReadOncePerChange()
+    {
+        // What a start-up builds: two schemes for each of six colour set and group pairs.
+        auto buildStartupSchemes = [] {
+            for (int i = 0; i < 6; ++i) {
+                const OrvColorScheme selection(i % 2 ? Inactive : Active, OrvColorScheme::Selection);
+                const OrvColorScheme set(i % 2 ? Inactive : Active, OrvColorScheme::ColorSet(i));
+            }
+        };
+        const QString globals = m_config + QStringLiteral("/orvikglobals");
+        const QString scheme = m_data + QStringLiteral("/color-schemes/Custom.colors");
+        selectScheme("Custom");
+        writeFile(scheme, "[View]\nBackground=#102030\n");
+        OpenCounter opens;
+        QVERIFY(opens.watch(globals));
+        QVERIFY(opens.watch(scheme));
+
+        buildStartupSchemes();
+        // The global configuration, once, and the scheme file, once.
+        QCOMPARE(opens.take(), 2);
+        QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#102030"));
+        buildStartupSchemes();
+        QCOMPARE(opens.take(), 0);
+
+        // A changed scheme file is read again, once, and shows.
+        writeFile(scheme, "[View]\nBackground=#405060\n");
+        opens.take(); // the write's own
+        buildStartupSchemes();
+        QCOMPARE(opens.take(), 1);
+        QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#405060"));
+
+        // So is a changed choice of scheme; a built-in one opens no file.
+        selectScheme("TamselDark");
+        opens.take();
+        buildStartupSchemes();
+        QCOMPARE(opens.take(), 1);
+        QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#1b1e21"));
+        selectScheme("Custom");
+        QCOMPARE(bg(Active, OrvColorScheme::View), QColor("#405060"));
+    }
+
+    void fifoInPlaceOfTheSchemeFile()
+    {
+        // Nothing writes to it: a reader that opened it as a file would wait for ever.
+        const QString scheme = m_data + QStringLiteral("/color-schemes/Custom.colors");
+        QDir().mkpath(QFileInfo(scheme).absolutePath());
+        const QByteArray native = QFile::encodeName(scheme);
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        selectScheme("Custom");
+        QColor view;
+        std::unique_ptr<QThread> reader(QThread::create([&view] { view = bg(Active, OrvColorScheme::View); }));
+        reader->start();
+        const bool finished = reader->wait(3000);
+        if (!finished) {
+            const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            reader->wait();
+        }
+        QVERIFY2(finished, "reading the scheme waited in the FIFO");
+        // The FIFO holds no scheme: the default one.
+        QCOMPARE(view, QColor("#ffffff"));
     }
 
     void builtinContrast_data()
@@ -173,8 +282,9 @@ private Q_SLOTS:
         QTest::newRow("half") << QByteArray("0.5") << QColor(128, 128, 128);
         QTest::newRow("quarter") << QByteArray("0.25") << QColor(64, 64, 64);
         QTest::newRow("clamped") << QByteArray("7") << QColor(255, 255, 255);
-        QTest::newRow("junk falls back") << QByteArray("much") << QColor(128, 128, 128);
-        QTest::newRow("nan falls back") << QByteArray("nan") << QColor(128, 128, 128);
+        // To the base scheme's fade, 0.4 in the light one.
+        QTest::newRow("junk falls back") << QByteArray("much") << QColor(102, 102, 102);
+        QTest::newRow("nan falls back") << QByteArray("nan") << QColor(102, 102, 102);
     }
 
     void disabledGroup()
@@ -190,6 +300,24 @@ private Q_SLOTS:
         QCOMPARE(disabled.decoration(OrvColorScheme::FocusColor).color(), actual);
         // Backgrounds are not derived.
         QCOMPARE(disabled.background().color(), QColor("#ffffff"));
+    }
+
+    void disabledSections()
+    {
+        // Colours stored for the disabled group are used as they stand; the rest still fades,
+        // toward the disabled background where the file gives one.
+        const OrvSharedConfigPtr custom = customScheme(
+            "[Disabled]\nFade=0.5\n[View]\nText=#000000\nBackground=#ffffff\nLinkText=#000000\n"
+            "[View:Disabled]\nText=#404040\nBackground=#e0e0e0\n"
+            "[Common:Disabled]\nAlternateBackground=#d0d0d0\n");
+        const OrvColorScheme disabled(Disabled, OrvColorScheme::View, custom);
+        QCOMPARE(disabled.foreground().color(), QColor("#404040"));
+        QCOMPARE(disabled.background().color(), QColor("#e0e0e0"));
+        QCOMPARE(disabled.background(OrvColorScheme::AlternateBackground).color(), QColor("#d0d0d0"));
+        QCOMPARE(disabled.foreground(OrvColorScheme::LinkText).color(), QColor(112, 112, 112));
+        // Other groups do not see them.
+        QCOMPARE(fg(Active, OrvColorScheme::View, OrvColorScheme::NormalText, custom), QColor("#000000"));
+        QCOMPARE(bg(Inactive, OrvColorScheme::View, OrvColorScheme::NormalBackground, custom), QColor("#ffffff"));
     }
 
     void shadesAndValues()
@@ -222,7 +350,7 @@ private Q_SLOTS:
         const QPalette palette = OrvColorScheme::createApplicationPalette();
         QCOMPARE(palette.color(QPalette::Active, QPalette::Window), QColor("#23272b"));
         QCOMPARE(palette.color(QPalette::Active, QPalette::Base), QColor("#1b1e21"));
-        QCOMPARE(palette.color(QPalette::Active, QPalette::Highlight), QColor("#2f6bc7"));
+        QCOMPARE(palette.color(QPalette::Active, QPalette::Highlight), QColor("#2960b8"));
         QVERIFY(palette.color(QPalette::Disabled, QPalette::Text) != palette.color(QPalette::Active, QPalette::Text));
     }
 };

@@ -4,12 +4,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +29,28 @@ void writeFile(const QString &path, const QByteArray &text)
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     file.write(text);
 }
+
+// Counts the warnings of the configuration library while it lives.
+class WarningCounter
+{
+public:
+    WarningCounter()
+    {
+        s_count = 0;
+        m_previous = qInstallMessageHandler(&WarningCounter::handle);
+    }
+    ~WarningCounter() { qInstallMessageHandler(m_previous); }
+    int count() const { return s_count; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &)
+    {
+        if (type == QtWarningMsg && qstrcmp(context.category, "pelm.settings") == 0)
+            ++s_count;
+    }
+    static inline int s_count = 0;
+    QtMessageHandler m_previous = nullptr;
+};
 
 } // namespace
 
@@ -219,6 +250,87 @@ private Q_SLOTS:
         const OrvSharedConfigPtr none = OrvSharedConfig::openConfig(QStringLiteral("nosuchrc"));
         QVERIFY(none->groupList().isEmpty());
         QCOMPARE(none->group(QStringLiteral("G")).readEntry("k", 1.0), 1.0);
+    }
+
+    void unreadableFileWarnsOnce()
+    {
+        // A folder where the file should be, read again and again: one warning.
+        const QString path = m_home + QStringLiteral("/warnrc");
+        QDir().mkpath(path);
+        WarningCounter warnings;
+        const OrvSharedConfigPtr config = OrvSharedConfig::openConfig(QStringLiteral("warnrc"));
+        config->reparseConfiguration();
+        OrvSharedConfig::openConfig(QStringLiteral("warnrc"))->reparseConfiguration();
+        QCOMPARE(warnings.count(), 1);
+        // A missing file is the normal case and says nothing.
+        OrvSharedConfig::openConfig(QStringLiteral("nosuchrc"));
+        QCOMPARE(warnings.count(), 1);
+
+        // Readable again, then broken again: that is worth a new warning.
+        QVERIFY(QDir(path).removeRecursively());
+        writeFile(path, "[G]\nk=1\n");
+        config->reparseConfiguration();
+        QCOMPARE(config->group(QStringLiteral("G")).readEntry("k", 0), 1);
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        config->reparseConfiguration();
+        config->reparseConfiguration();
+        QCOMPARE(warnings.count(), 2);
+        QVERIFY(config->groupList().isEmpty());
+    }
+
+    void fifoSwappedInWhileReading()
+    {
+        // A reader opens the file again and again while it is replaced, by renames, with a
+        // FIFO and with a regular file in turn. Every read gives the file's values or none,
+        // and no read waits for a writer of the FIFO.
+        const QString path = m_home + QStringLiteral("/swaprc");
+        const QByteArray fifo = QFile::encodeName(m_home + QStringLiteral("/fifo"));
+        const QByteArray fifoLink = QFile::encodeName(m_home + QStringLiteral("/fifo-link"));
+        const QByteArray next = QFile::encodeName(m_home + QStringLiteral("/next"));
+        QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+        writeFile(path, "[G]\nk=7\n");
+        // Each FIFO met after a good read is a new warning; they are not the point here.
+        QLoggingCategory::setFilterRules(QStringLiteral("pelm.settings.warning=false"));
+        auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+
+        std::atomic<bool> stop = false;
+        std::atomic<int> reads = 0, wrong = 0;
+        std::unique_ptr<QThread> reader(QThread::create([&] {
+            while (!stop) {
+                const int k = OrvSharedConfig::openConfig(path)->group(QStringLiteral("G")).readEntry("k", -1);
+                if (k != 7 && k != -1)
+                    ++wrong;
+                ++reads;
+            }
+        }));
+        reader->start();
+
+        const QByteArray target = QFile::encodeName(path);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 1000) {
+            // The FIFO itself stays, so that a reader stuck in it can be let go below.
+            QCOMPARE(::link(fifo.constData(), fifoLink.constData()), 0);
+            QCOMPARE(::rename(fifoLink.constData(), target.constData()), 0);
+            QFile file(QString::fromLocal8Bit(next));
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("[G]\nk=7\n");
+            file.close();
+            QCOMPARE(::rename(next.constData(), target.constData()), 0);
+        }
+        stop = true;
+        const bool finished = reader->wait(3000);
+        if (!finished) {
+            // Open the FIFO for writing, so that the blocked reader returns and the test can end.
+            const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            reader->wait();
+        }
+        QVERIFY2(finished, "a read waited in the FIFO");
+        QVERIFY(reads > 10);
+        QCOMPARE(wrong.load(), 0);
     }
 
     void openReadsAgain()

@@ -138,6 +138,53 @@ private Q_SLOTS:
         QCOMPARE(m_watcher->config()->group(QStringLiteral("G")).readEntry("k", QString()), QStringLiteral("system"));
     }
 
+    void folderRenamedAway()
+    {
+        // mv config config.old, then a new config folder: what happens in the new folder
+        // counts (a file made anew, edited in place, replaced by a rename), the old one's not.
+        const QString home = m_home + QStringLiteral("/config");
+        const QString file = home + QStringLiteral("/watchrc");
+        qputenv("XDG_CONFIG_HOME", home.toUtf8());
+        QDir().mkpath(home);
+        rewrite(file, "[G]\nk=1\n");
+        watch(QStringLiteral("watchrc"));
+        auto value = [this] { return m_watcher->config()->group(QStringLiteral("G")).readEntry("k", 0); };
+
+        QVERIFY(QDir().rename(home, home + QStringLiteral(".old")));
+        QCOMPARE(nextChanges(), QList<Change>({{"G", {"k"}}}));
+        QCOMPARE(value(), 0);
+        QVERIFY(QDir().mkpath(home));
+        QTest::qWait(100);
+        QVERIFY(m_changes.isEmpty());
+
+        rewrite(file, "[G]\nk=2\n");
+        QCOMPARE(nextChanges(), QList<Change>({{"G", {"k"}}}));
+        QCOMPARE(value(), 2);
+
+        rewrite(file, "[G]\nk=3\n");
+        QCOMPARE(nextChanges(), QList<Change>({{"G", {"k"}}}));
+        QCOMPARE(value(), 3);
+
+        replaceAtomically(file, "[G]\nk=4\n");
+        QCOMPARE(nextChanges(), QList<Change>({{"G", {"k"}}}));
+        QCOMPARE(value(), 4);
+
+        rewrite(home + QStringLiteral(".old/watchrc"), "[G]\nk=9\n");
+        QTest::qWait(200);
+        QVERIFY(m_changes.isEmpty());
+        QCOMPARE(value(), 4);
+
+        // Replaced again at once, folder and all: still seen.
+        QVERIFY(QDir(home).removeRecursively());
+        QVERIFY(QDir().mkpath(home));
+        rewrite(file, "[G]\nk=5\n");
+        QCOMPARE(nextChanges(), QList<Change>({{"G", {"k"}}}));
+        QCOMPARE(value(), 5);
+        rewrite(file, "[G]\nk=6\n");
+        QCOMPARE(nextChanges(), QList<Change>({{"G", {"k"}}}));
+        QCOMPARE(value(), 6);
+    }
+
     void receiverDropsWatcher()
     {
         const QString file = m_home + QStringLiteral("/watchrc");

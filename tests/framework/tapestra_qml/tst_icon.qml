@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel as Tamsel
 
 Rectangle {
     id: root
@@ -16,9 +17,27 @@ Rectangle {
         }
     }
 
+    Component {
+        id: buttonComponent
+        Tamsel.Button {
+            icon.name: "edit-copy"
+            icon.width: 16
+            icon.height: 16
+        }
+    }
+
     TestCase {
         name: "Icon"
         when: windowShown
+
+        function initTestCase() {
+            // The suite runs without a platform plug-in: the framework says so once, at the first theme.
+            createTemporaryObject(buttonComponent, root)
+        }
+
+        function init() {
+            failOnWarning(/.?/)
+        }
 
         function test_names() {
             const icon = createTemporaryObject(iconComponent, root, { source: "edit-copy" })
@@ -76,6 +95,52 @@ Rectangle {
             waitForRendering(icon)
             image = grabImage(icon)
             verify(image.red(16, 16) < 100)
+        }
+
+        // Sizes far outside what a picture can have neither overflow nor draw a giant image:
+        // nothing for a size that is no positive number, else the icon fitted into what is left.
+        function test_sizesOutOfRange_data() {
+            return [
+                { tag: "infinite width", width: Infinity, height: 32, painted: 0 },
+                { tag: "infinite height", width: 32, height: -Infinity, painted: 0 },
+                { tag: "negative", width: -32, height: 32, painted: 0 },
+                { tag: "below a pixel", width: 0.5, height: 32, painted: 0 },
+                { tag: "wider than an int", width: 3e9, height: 32, painted: 32 },
+                { tag: "far too tall", width: 32, height: 1e10, painted: 32 },
+                { tag: "both huge", width: 1e12, height: 1e12, painted: 2048 },
+            ]
+        }
+
+        function test_sizesOutOfRange(data) {
+            const icon = createTemporaryObject(iconComponent, root,
+                                               { source: "window-close", width: data.width, height: data.height })
+            waitForRendering(root)
+            compare(icon.paintedWidth, data.painted)
+            compare(icon.paintedHeight, data.painted)
+        }
+
+        function test_buttonsOfHugeSize_data() {
+            return [
+                { tag: "infinite width", width: Infinity, height: 40 },
+                { tag: "huge height", width: 100, height: 1e10 },
+            ]
+        }
+
+        function test_buttonsOfHugeSize(data) {
+            const button = createTemporaryObject(buttonComponent, root, { width: data.width, height: data.height })
+            waitForRendering(root)
+            const icon = findIcon(button.contentItem)
+            verify(icon)
+            compare(icon.paintedWidth, button.icon.width)
+            compare(icon.paintedHeight, button.icon.height)
+        }
+
+        function findIcon(item) {
+            for (let i = 0; i < item.children.length; ++i) {
+                if (item.children[i] instanceof Tapestra.Icon)
+                    return item.children[i]
+            }
+            return null
         }
 
         function test_sizes() {

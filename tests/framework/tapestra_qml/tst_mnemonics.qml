@@ -49,6 +49,24 @@ Item {
         name: "Mnemonics"
         when: windowShown
 
+        // These tests look at the letters given out: they show at all times here. The
+        // tests of when letters show set the setting back themselves.
+        function initTestCase() {
+            Tapestra.Settings.alwaysShowMnemonics = true
+        }
+
+        function cleanupTestCase() {
+            Tapestra.Settings.alwaysShowMnemonics = false
+        }
+
+        function init() {
+            failOnWarning(/.?/)
+        }
+
+        function cleanup() {
+            Tapestra.Settings.alwaysShowMnemonics = true
+        }
+
         function make(text, extra) {
             return createTemporaryObject(labelled, root, Object.assign({ text: text }, extra || {}))
         }
@@ -183,6 +201,65 @@ Item {
             item.visible = true
             keyClick(Qt.Key_A, Qt.AltModifier)
             compare(item.fired, 2)
+        }
+
+        // Letters show while Alt is held in the window, and whenever the settings say so;
+        // the sequence works at all times.
+        function test_lettersShowWhileAltIsHeld() {
+            Tapestra.Settings.alwaysShowMnemonics = false
+            const item = createTemporaryQmlObject(`
+                import QtQuick
+                import org.orvik.tapestra as Tapestra
+                Item {
+                    id: control
+                    property int fired: 0
+                    readonly property string rich: Tapestra.MnemonicData.richTextLabel
+                    Tapestra.MnemonicData.enabled: true
+                    Tapestra.MnemonicData.label: "Save && Quit"
+                    Shortcut {
+                        context: Qt.ApplicationShortcut
+                        sequence: control.Tapestra.MnemonicData.sequence
+                        onActivated: control.fired++
+                    }
+                }`, root)
+            const explicit = make("&Close")
+            tryVerify(() => item.Tapestra.MnemonicData.sequence.toString() === "Alt+S")
+            compare(item.rich, "<span>Save &amp; Quit</span>")
+            compare(explicit.rich, "Close")
+
+            keyPress(Qt.Key_Alt)
+            compare(item.rich, "<u>S</u>ave &amp; Quit")
+            compare(explicit.rich, "<u>C</u>lose")
+            keyRelease(Qt.Key_Alt)
+            compare(item.rich, "<span>Save &amp; Quit</span>")
+            compare(explicit.rich, "Close")
+
+            // Alt+letter triggers, the letter hidden before and after.
+            keyClick(Qt.Key_S, Qt.AltModifier)
+            compare(item.fired, 1)
+            compare(item.rich, "<span>Save &amp; Quit</span>")
+
+            // Another key pressed without Alt means Alt is up, wherever it was released.
+            keyPress(Qt.Key_Alt)
+            compare(explicit.rich, "<u>C</u>lose")
+            keyClick(Qt.Key_X)
+            compare(explicit.rich, "Close")
+
+            // The setting: always marked, with no key held; off again, hidden again.
+            const spy = createTemporaryQmlObject(`
+                import QtTest
+                SignalSpy { signalName: "richTextLabelChanged" }`, root)
+            spy.target = explicit.Tapestra.MnemonicData
+            Tapestra.Settings.alwaysShowMnemonics = true
+            compare(spy.count, 1)
+            compare(item.rich, "<u>S</u>ave &amp; Quit")
+            compare(explicit.rich, "<u>C</u>lose")
+            keyClick(Qt.Key_S, Qt.AltModifier)
+            compare(item.fired, 2)
+            compare(explicit.rich, "<u>C</u>lose")
+            Tapestra.Settings.alwaysShowMnemonics = false
+            compare(spy.count, 2)
+            compare(explicit.rich, "Close")
         }
 
         function test_disabledAndHidden() {

@@ -5,7 +5,9 @@
 
 #include <Tapestra/Platform/platformpluginfactory.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPluginLoader>
@@ -50,6 +52,14 @@ inline void clearLocations()
         dir.removeRecursively();
         dir.mkpath(QStringLiteral("."));
     }
+}
+
+// What the application object hears when the desktop's palette changes: the plug-in
+// reads its colour schemes again.
+inline void paletteChange()
+{
+    QEvent change(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
 }
 
 } // namespace PlatformTest

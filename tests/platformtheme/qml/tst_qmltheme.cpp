@@ -50,12 +50,6 @@ QColor colorOf(QObject *object, const char *name)
     return object->property(name).value<QColor>();
 }
 
-void paletteChange()
-{
-    QEvent change(QEvent::ApplicationPaletteChange);
-    QCoreApplication::sendEvent(qApp, &change);
-}
-
 } // namespace
 
 class TestQmlTheme : public QObject
@@ -107,7 +101,7 @@ private Q_SLOTS:
     {
         QVERIFY(PlatformTest::writeFile(PlatformTest::configFile(QStringLiteral("orvikglobals")),
                                         "[General]\nColorScheme=TamselDark\n"));
-        paletteChange();
+        PlatformTest::paletteChange();
         QCOMPARE(colorOf(m_root.get(), "windowBackground"), QColor("#23272b"));
         QObject *button = m_root->property("button").value<QObject *>();
         QCOMPARE(colorOf(button, "background"), QColor("#30353a"));
@@ -119,7 +113,7 @@ private Q_SLOTS:
                                         "[Scheme]\nBase=TamselDark\n[Button]\nAlternateBackground=#4d4d4d\n"));
         QVERIFY(PlatformTest::writeFile(PlatformTest::configFile(QStringLiteral("orvikglobals")),
                                         "[General]\nColorScheme=Mine\n"));
-        paletteChange();
+        PlatformTest::paletteChange();
         QVERIFY(colorOf(button, "alternate") != QColor("#4d4d4d"));
         QCOMPARE(colorOf(button, "background"), QColor("#30353a"));
     }

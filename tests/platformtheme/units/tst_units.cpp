@@ -86,16 +86,21 @@ private Q_SLOTS:
         QTest::newRow("junk base") << QByteArray("2") << QByteArray("long") << Durations{100, 200, 400, 800};
         QTest::newRow("negative base") << QByteArray("1") << QByteArray("-500") << Durations{0, 0, 1, 2};
 
-        // No conversion out of range, no overflowing shift: infinity is no factor, the rest is clamped.
+        // No conversion out of range, no overflowing shift. A factor that is infinite or
+        // absurdly large is no factor at all, like not-a-number: no animations.
         const int max = std::numeric_limits<int>::max() / 2;
         const Durations longest{max >> 2, max >> 1, max, max << 1};
-        QTest::newRow("infinite") << QByteArray("inf") << QByteArray() << Durations{0, 0, 1, 2};
-        QTest::newRow("minus infinite") << QByteArray("-inf") << QByteArray() << Durations{0, 0, 1, 2};
-        QTest::newRow("huge factor") << QByteArray("1e300") << QByteArray() << longest;
-        QTest::newRow("largest factor") << QByteArray("1.7976931348623157e308") << QByteArray() << longest;
+        const Durations off{0, 0, 1, 2};
+        QTest::newRow("infinite") << QByteArray("inf") << QByteArray() << off;
+        QTest::newRow("minus infinite") << QByteArray("-inf") << QByteArray() << off;
+        QTest::newRow("huge factor") << QByteArray("1e300") << QByteArray() << off;
+        QTest::newRow("largest factor") << QByteArray("1.7976931348623157e308") << QByteArray() << off;
+        QTest::newRow("just too large") << QByteArray("100.5") << QByteArray() << off;
+        QTest::newRow("slowest") << QByteArray("100") << QByteArray() << Durations{5000, 10000, 20000, 40000};
         QTest::newRow("huge base") << QByteArray("1") << QByteArray("2147483647") << longest;
-        QTest::newRow("huge both") << QByteArray("1e10") << QByteArray("2147483647") << longest;
-        QTest::newRow("most negative base") << QByteArray("1e10") << QByteArray("-2147483648") << Durations{0, 0, 1, 2};
+        QTest::newRow("huge both") << QByteArray("100") << QByteArray("2147483647") << longest;
+        QTest::newRow("huge factor, huge base") << QByteArray("1e10") << QByteArray("2147483647") << off;
+        QTest::newRow("most negative base") << QByteArray("100") << QByteArray("-2147483648") << Durations{0, 0, 1, 2};
         QTest::newRow("base beyond int") << QByteArray("1") << QByteArray("99999999999999999999") << Durations{50, 100, 200, 400};
         QTest::newRow("just below the limit") << QByteArray("1") << QByteArray::number(max - 1)
                                               << Durations{(max - 1) >> 2, (max - 1) >> 1, max - 1, (max - 1) << 1};
