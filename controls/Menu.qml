@@ -105,6 +105,8 @@ T.Menu {
         clip: interactive
         currentIndex: control.currentIndex
 
+        T.ScrollBar.vertical: ScrollBar {}
+
         Keys.onUpPressed: event => event.accepted = control.__wrapCurrentIndex(-1)
         Keys.onDownPressed: event => event.accepted = control.__wrapCurrentIndex(1)
 
