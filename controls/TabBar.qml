@@ -10,6 +10,9 @@ T.TabBar {
     readonly property bool __isHeader: position === T.TabBar.Header
     readonly property bool __isFooter: position === T.TabBar.Footer
 
+    // Mirroring set on the bar alone also reverses the order of its tabs.
+    LayoutMirroring.childrenInherit: true
+
     Tapestra.Theme.colorSet: Tapestra.Theme.Header
     Tapestra.Theme.inherit: !control.__isHeader
 
