@@ -22,13 +22,14 @@ T.ApplicationWindow {
         Binding {
             target: GuiKit.WindowInsetsController
             property: "statusBarBackgroundColor"
-            value: Tapestra.Theme.backgroundColor
+            // Read through the item: the same colours without a theme of its own.
+            value: headerColor.Tapestra.Theme.backgroundColor
         }
     }
 
     Binding {
         target: GuiKit.WindowInsetsController
         property: "navigationBarBackgroundColor"
-        value: window.footer ? window.footer.Tapestra.Theme.backgroundColor : Tapestra.Theme.backgroundColor
+        value: window.footer ? window.footer.Tapestra.Theme.backgroundColor : window.Tapestra.Theme.backgroundColor
     }
 }

@@ -36,8 +36,10 @@ T.MenuBarItem {
     contentItem: Label {
         text: controlRoot.Tapestra.MnemonicData.richTextLabel
         font: controlRoot.font
-        color: controlRoot.hovered && !controlRoot.pressed ? Tapestra.Theme.highlightedTextColor
-                                                            : Tapestra.Theme.textColor
+        // The item's colours, read through it: the label needs no theme of its own.
+        color: controlRoot.hovered && !controlRoot.pressed ? controlRoot.Tapestra.Theme.highlightedTextColor
+                                                            : controlRoot.Tapestra.Theme.textColor
+        linkColor: controlRoot.Tapestra.Theme.linkColor
         elide: Text.ElideRight
         visible: !!controlRoot.text
         horizontalAlignment: Text.AlignHCenter

@@ -62,14 +62,16 @@ T.TabButton {
         // One pixel wide at the edges the tab shares with its neighbours. They grow
         // from the middle to the full height when the tab becomes checked; the right
         // line follows the left one. Their colour is the style's separator colour.
-        property Rectangle leftSeparatorLine: Impl.StandardRectangle {
+        // The lines have no border: plain rectangles, without the border pen of the
+        // style's rectangle.
+        property Rectangle leftSeparatorLine: Rectangle {
             id: leftLine
 
             parent: control.background
             visible: control.T.TabBar.index !== 0 && control.checked
-            anchors.left: parent?.left
-            anchors.leftMargin: -control.leftInset
-            anchors.verticalCenter: parent?.verticalCenter
+            // At the left edge, out in the inset; centred, so that it grows both ways.
+            x: -control.leftInset
+            y: ((parent?.height ?? 0) - height) / 2
             width: 1
             height: control.checked ? (parent?.height ?? 0) : Math.min(parent?.height ?? 0, Tapestra.Units.gridUnit)
             color: Impl.Theme.separatorColor()
@@ -81,13 +83,12 @@ T.TabButton {
                 }
             }
         }
-        property Rectangle rightSeparatorLine: Impl.StandardRectangle {
+        property Rectangle rightSeparatorLine: Rectangle {
             parent: control.background
             visible: control.__inTabBar && control.T.TabBar.index !== control.T.TabBar.tabBar.count - 1
                      && control.checked
-            anchors.right: parent?.right
-            anchors.rightMargin: -control.rightInset
-            anchors.verticalCenter: parent?.verticalCenter
+            x: (parent?.width ?? 0) + control.rightInset - width
+            y: ((parent?.height ?? 0) - height) / 2
             width: 1
             height: leftLine.height
             color: Impl.Theme.separatorColor()
@@ -99,16 +100,15 @@ T.TabButton {
         color: control.checked ? control.Tapestra.Theme.backgroundColor : "transparent"
 
         // Along the edge away from the content, across the whole tab with its insets.
-        Impl.StandardRectangle {
+        // Placed by bindings rather than anchors: no anchors object per line.
+        Rectangle {
             id: thickHighlightLine
 
             Tapestra.Theme.colorSet: Tapestra.Theme.Button
             Tapestra.Theme.inherit: false
 
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: -control.leftInset
-            anchors.rightMargin: -control.rightInset
+            x: -control.leftInset
+            width: parent.width + control.leftInset + control.rightInset
             y: control.__inHeader ? 0 : parent.height - height
             height: Impl.Units.highlightLineThickness
             opacity: control.visualFocus || control.checked || control.hovered || control.down ? 1 : 0
@@ -132,11 +132,9 @@ T.TabButton {
             }
         }
         // Keyboard focus: a focus-coloured line over the thick line's outer row.
-        Impl.StandardRectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.leftMargin: -control.leftInset
-            anchors.rightMargin: -control.rightInset
+        Rectangle {
+            x: -control.leftInset
+            width: parent.width + control.leftInset + control.rightInset
             y: control.__inHeader ? 0 : parent.height - height
             height: 1
             opacity: control.visualFocus ? 1 : 0
