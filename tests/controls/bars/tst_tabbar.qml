@@ -125,6 +125,31 @@ Item {
             compare(other.contentItem.color, bar.Tapestra.Theme.textColor)
         }
 
+        // The worked figures: a small spacing of 4, a medium control height of 34, a separator 1 high.
+        function test_workedNumbers() {
+            if (smallSpacing !== 4)
+                skip("the figures assume a small spacing of 4")
+            const metrics = Impl.Units.fontMetrics
+            const saved = metrics.height
+            metrics.height = 34 - 2 * mediumSpacing
+            try {
+                const bar = createBar({ position: T.TabBar.Header })
+                compare(bar.background.implicitHeight, 43)
+                compare(bar.topPadding, 0)
+                compare(bar.bottomPadding, 1)
+                const middle = bar.itemAt(2) as TabButton
+                compare(middle.background.implicitHeight, 42)
+                compare(middle.height, 42)
+                const line = middle.background.leftSeparatorLine
+                compare(line.height, Math.min(42, Tapestra.Units.gridUnit))
+                bar.currentIndex = 2
+                verify(line.height <= Tapestra.Units.gridUnit || animationsOff, "starts short: " + line.height)
+                tryCompare(line, "height", 42)
+            } finally {
+                metrics.height = saved
+            }
+        }
+
         function test_ownBackground_data() {
             return [
                 { tag: "header", position: T.TabBar.Header },

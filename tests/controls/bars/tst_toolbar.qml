@@ -110,6 +110,28 @@ Item {
             compare(bar.Tapestra.Theme.colorSet, data.header ? Tapestra.Theme.Window : Tapestra.Theme.Header)
         }
 
+        // The worked figures: a small spacing of 4, a medium control height of 34, a separator 1 high.
+        function test_workedNumbers() {
+            if (smallSpacing !== 4)
+                skip("the figures assume a small spacing of 4")
+            const metrics = Impl.Units.fontMetrics
+            const saved = metrics.height
+            metrics.height = 34 - 2 * mediumSpacing
+            try {
+                compare(Impl.Units.mediumControlHeight, 34)
+                const header = createTemporaryObject(toolBarComponent, root, { position: T.ToolBar.Header })
+                compare(header.background.implicitHeight, 43)
+                compare(header.implicitHeight, 43)
+                compare(header.topPadding, 4)
+                compare(header.bottomPadding, 5)
+                const footer = createTemporaryObject(toolBarComponent, root, { position: T.ToolBar.Footer })
+                compare(footer.topPadding, 5)
+                compare(footer.bottomPadding, 4)
+            } finally {
+                metrics.height = saved
+            }
+        }
+
         function test_ownBackground_data() {
             return [
                 { tag: "header", position: T.ToolBar.Header },
