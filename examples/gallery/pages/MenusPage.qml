@@ -37,7 +37,7 @@ GalleryPage {
                         }
                     }
                     Menu {
-                        title: qsTr("&View")
+                        title: qsTr("F&ormat")
                         MenuItem { text: qsTr("Show &grid"); checkable: true; checked: true }
                         MenuItem { text: qsTr("Show &rulers"); checkable: true }
                         MenuSeparator {}
