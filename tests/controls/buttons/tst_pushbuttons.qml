@@ -85,6 +85,11 @@ Item {
         }
     }
 
+    Component {
+        id: groupComponent
+        ButtonGroup {}
+    }
+
     ButtonTestCase {
         id: testCase
         name: "PushButtons"
@@ -505,6 +510,42 @@ Item {
             verify(!row.first.checked)
             verify(row.last.checked)
             compare(row.group.checkedButton, row.last)
+        }
+
+        // A button that joined a group through addButton() or the group's buttons list
+        // and dies while the group lives leaves the group: the group must not keep it
+        // (it would touch the dead button later, in its own destructor at the latest).
+        function test_groupedButtonDestroyed_data() {
+            const rows = []
+            for (const kind of Object.keys(kinds)) {
+                for (const way of ["addButton", "buttons", "attached"])
+                    rows.push({ tag: kind + " " + way, kind: kind, way: way })
+            }
+            return rows
+        }
+        function test_groupedButtonDestroyed(data) {
+            const group = createTemporaryObject(groupComponent, root)
+            const buttons = []
+            for (let i = 0; i < 3; ++i)
+                buttons.push(kinds[data.kind].component.createObject(root, { text: "B" + i, checkable: true }))
+            if (data.way === "addButton")
+                buttons.forEach(button => group.addButton(button))
+            else if (data.way === "buttons")
+                group.buttons = buttons
+            else
+                buttons.forEach(button => button.ButtonGroup.group = group)
+            compare(group.buttons.length, 3)
+            waitForRendering(root)
+            const doomed = buttons[1]
+            doomed.destroy()
+            tryCompare(group.buttons, "length", 2)
+            verify(group.buttons.indexOf(buttons[0]) >= 0 && group.buttons.indexOf(buttons[2]) >= 0)
+            // The group still works with the buttons that remain.
+            buttons[2].checked = true
+            compare(group.checkedButton, buttons[2])
+            buttons[0].destroy()
+            buttons[2].destroy()
+            tryCompare(group.buttons, "length", 0)
         }
 
         // A disabled button keeps its fill but loses its focus border and its shadow,
