@@ -471,6 +471,37 @@ Item {
             compare(loader.item, null)
         }
 
+        // Hiding a tool button or switching its arrow off leaves the arrow's place alone:
+        // the arrow does not jump to the other side of the content, and the button's size
+        // does not run round through the content's paddings.
+        function test_toolButtonArrowHidden_data() {
+            return [{ tag: "ltr", mirrored: false }, { tag: "rtl", mirrored: true }]
+        }
+        function test_toolButtonArrowHidden(data) {
+            const control = create("ToolButton", { text: "Menu", __showMenuArrow: true },
+                                   data.mirrored ? mirroredParent(root) : root)
+            const loader = menuArrowOf(control)
+            const place = () => data.mirrored ? control.rightPadding
+                                              : control.width - loader.width - control.rightPadding
+            compare(loader.x, place())
+            const widthWith = control.implicitWidth
+            const paddingWith = control.contentItem.rightPadding
+            control.__showMenuArrow = false
+            verify(control.implicitWidth < widthWith)
+            compare(control.contentItem.rightPadding, paddingWith - loader.width - control.spacing)
+            compare(loader.x, place())
+            control.__showMenuArrow = true
+            compare(control.implicitWidth, widthWith)
+            compare(loader.x, place())
+            control.visible = false
+            compare(loader.x, place())
+            control.visible = true
+            verify(loader.item)
+            compare(control.implicitWidth, widthWith)
+            compare(control.contentItem.rightPadding, paddingWith)
+            compare(loader.x, place())
+        }
+
         // Mirrored, the arrow stands at the left edge and the content keeps room for it there.
         function test_toolButtonMenuArrowMirrored() {
             const control = create("ToolButton", { text: "Menu", width: 200, __showMenuArrow: true },
