@@ -22,6 +22,11 @@ GalleryPage {
             RadioDelegate { text: qsTr("Radio delegate"); checked: true; Layout.fillWidth: true }
             RadioDelegate { text: qsTr("Another radio delegate"); Layout.fillWidth: true }
             SwitchDelegate { text: qsTr("Switch delegate"); checked: true; Layout.fillWidth: true }
+            // States the template lets a page force, to show them without a pointer.
+            ItemDelegate { text: qsTr("Item delegate, down"); down: true; Layout.fillWidth: true }
+            CheckDelegate { text: qsTr("Check delegate, down"); down: true; Layout.fillWidth: true }
+            RadioDelegate { text: qsTr("Radio delegate, down"); down: true; Layout.fillWidth: true }
+            SwitchDelegate { text: qsTr("Switch delegate, down"); down: true; Layout.fillWidth: true }
 
             Label {
                 text: qsTr("Swipe a row to the right to mark it read, to the left to delete it")
