@@ -42,8 +42,10 @@ T.MenuItem {
 
     // After the paddings and spacing they read: bindings are first worked out in the
     // order written, and a size made from final values is not worked out again.
+    // The content leaves its shortcut text out of its size: the item makes room for it.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitContentWidth + leftPadding + rightPadding
+                                + ((control.contentItem as Impl.IconLabelShortcutContent)?.shortcutWidth ?? 0),
                             implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding,

@@ -41,9 +41,8 @@ GalleryPage {
                         MenuItem { text: qsTr("Show &grid"); checkable: true; checked: true }
                         MenuItem { text: qsTr("Show &rulers"); checkable: true }
                         MenuSeparator {}
-                        ButtonGroup { id: zoomGroup }
-                        MenuItem { text: qsTr("&Fit"); checkable: true; checked: true; ButtonGroup.group: zoomGroup }
-                        MenuItem { text: qsTr("&Actual size"); checkable: true; ButtonGroup.group: zoomGroup }
+                        MenuItem { text: qsTr("&Fit"); checkable: true; autoExclusive: true; checked: true }
+                        MenuItem { text: qsTr("&Actual size"); checkable: true; autoExclusive: true }
                     }
                 }
 
@@ -137,8 +136,22 @@ GalleryPage {
                     text: qsTr("&Undo")
                     icon.source: "qrc:/qt/qml/TamselGallery/icons/edit-delete.svg"
                 }
-                MenuItem { text: qsTr("&Bold"); checkable: true; checked: true }
-                MenuItem { text: qsTr("&Italic"); checkable: true }
+                // Shortcuts only in the enabled copy, so that no key is claimed twice.
+                Action {
+                    text: qsTr("&Bold")
+                    checkable: true
+                    checked: true
+                    shortcut: sample.enabled ? "Ctrl+B" : ""
+                }
+                Action {
+                    text: qsTr("&Italic")
+                    checkable: true
+                    shortcut: sample.enabled ? "Ctrl+I" : ""
+                }
+                MenuSeparator {}
+                // Exclusive items show radio indicators.
+                MenuItem { text: qsTr("&Small"); checkable: true; autoExclusive: true }
+                MenuItem { text: qsTr("&Large"); checkable: true; autoExclusive: true; checked: true }
                 MenuSeparator {}
                 Menu {
                     title: qsTr("&Align")

@@ -451,7 +451,19 @@ Item {
             const item = addItem(menu, { action: action })
             openAtOnce(menu)
             compare(item.text, "Copy")
-            verify(item.implicitWidth > 0)
+            const c = item.contentItem as Impl.IconLabelShortcutContent
+            if (!Application.styleHints.showShortcutsInContextMenus) {
+                compare(c.shortcutWidth, 0)
+                skip("the platform shows no shortcuts in menus")
+            }
+            // The item makes room for the shortcut text, which the content leaves out of its size.
+            verify(c.shortcutWidth > mediumSpacing)
+            compare(item.implicitWidth, c.implicitWidth + item.leftPadding + item.rightPadding + c.shortcutWidth)
+            const label = c.children.find(child => child instanceof Loader) as Loader
+            verify(label.item)
+            tryCompare(label, "width", label.item.implicitWidth)
+            verify(label.x >= c.leftPadding + c.implicitWidth - c.leftPadding - c.rightPadding,
+                   "the shortcut stands clear of the label")
             menu.close()
         }
 
