@@ -336,6 +336,22 @@ Item {
             compare(thin.width, thick.width)
         }
 
+        // Disabled tabs take the disabled colours of their sets, checked or not.
+        function test_disabled() {
+            const bar = createBar({ position: T.TabBar.Header })
+            const checked = bar.itemAt(0) as TabButton
+            const other = bar.itemAt(1) as TabButton
+            // Copies: a colour read from a property follows that property.
+            const colours = [String(checked.contentItem.color), String(other.contentItem.color)]
+            bar.enabled = false
+            verify(!Qt.colorEqual(checked.contentItem.color, colours[0]), "checked label")
+            verify(!Qt.colorEqual(other.contentItem.color, colours[1]), "unchecked label")
+            compare(checked.Tapestra.Theme.colorSet, Tapestra.Theme.Button)
+            compare(other.Tapestra.Theme.colorSet, Tapestra.Theme.Header)
+            bar.enabled = true
+            compare(checked.contentItem.color, colours[0])
+        }
+
         function test_paddings_data() {
             return [
                 { tag: "icon only", display: T.AbstractButton.IconOnly, icon: "document-save", text: "Save", left: "plain", right: "plain" },

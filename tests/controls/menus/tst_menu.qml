@@ -310,6 +310,16 @@ Item {
             verify(list.clip)
             tryCompare(tall, "height", root.Window.height)
             verify(list.T.ScrollBar.vertical, "a scroll bar to move with")
+            // Keys still move the menu's own index, not only the list's.
+            tall.focus = true
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(tall.currentIndex, 1)
+            compare(list.currentIndex, 1)
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Up)
+            compare(tall.currentIndex, tall.count - 1, "wraps in a flickable menu too")
+            compare(list.currentIndex, tall.count - 1)
             tall.close()
 
             const orphan = createTemporaryObject(menuComponent, null)
