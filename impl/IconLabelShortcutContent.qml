@@ -9,13 +9,21 @@ import org.orvik.tamsel.impl as Impl
 Impl.IconLabelContent {
     id: content
 
+    // The room the shortcut text needs beside the label, for the control to add to
+    // its width; 0 while no shortcut shows.
+    readonly property real shortcutWidth: shortcutLoader.__textWidth > 0 ? shortcutLoader.__textWidth + content.spacing : 0
+
     Loader {
         id: shortcutLoader
+
+        // The label's own width, not the loader's implicit width: the loader updates
+        // that whenever it resizes the label, which would feed back into its place.
+        readonly property real __textWidth: (shortcutLoader.item as T.Label)?.implicitWidth ?? 0
 
         x: content.mirrored ? content.rightPadding
                             : content.width - shortcutLoader.width - content.rightPadding
         y: content.labelRect.y
-        width: Math.min(shortcutLoader.implicitWidth,
+        width: Math.min(shortcutLoader.__textWidth,
                         Math.max(0, content.width - content.implicitWidth - content.spacing))
         active: Application.styleHints.showShortcutsInContextMenus && !!content.control?.action
                 && "shortcut" in content.control.action

@@ -21,6 +21,7 @@ ApplicationWindow {
         PageEntry { name: "delegates"; title: qsTr("Delegates"); file: "pages/DelegatesPage.qml" },
         PageEntry { name: "panes"; title: qsTr("Panes"); file: "pages/PanesPage.qml" },
         PageEntry { name: "popups"; title: qsTr("Bars, menus and popups"); file: "pages/PopupsPage.qml" },
+        PageEntry { name: "menus"; title: qsTr("Menus and bars"); file: "pages/MenusPage.qml" },
         PageEntry { name: "views"; title: qsTr("Views"); file: "pages/ViewsPage.qml" },
         PageEntry { name: "input"; title: qsTr("Text and input"); file: "pages/InputPage.qml" },
         PageEntry { name: "ranges"; title: qsTr("Ranges"); file: "pages/RangesPage.qml" }
@@ -29,11 +30,92 @@ ApplicationWindow {
     property string currentPage: Gallery.initialPage || "buttons"
     readonly property int currentIndex: Math.max(0, pageNames.indexOf(currentPage))
     readonly property bool pageReady: pageLoader.status === Loader.Ready
+    // What the screenshots' names say besides page and scheme.
+    readonly property bool tabletMode: (tabletSwitch.item as Switch)?.checked ?? false
+
+    // Right to left the way applications do it: the whole window mirrored, inherited
+    // by everything in it.
+    LayoutMirroring.enabled: Gallery.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     width: 1100
     height: 760
     visible: true
     title: qsTr("Tamsel Gallery")
+
+    function showPage(index: int) {
+        window.currentPage = window.pageNames[(index + window.pages.length) % window.pages.length]
+    }
+
+    // The window's own menus: nested, with check and radio items, icons and shortcuts.
+    menuBar: MenuBar {
+        Menu {
+            title: qsTr("&Gallery")
+            Action {
+                text: qsTr("&First page")
+                icon.source: "qrc:/qt/qml/TamselGallery/icons/starred.svg"
+                onTriggered: window.showPage(0)
+            }
+            Action {
+                text: qsTr("&Next page")
+                shortcut: StandardKey.MoveToNextPage
+                onTriggered: window.showPage(window.currentIndex + 1)
+            }
+            Action {
+                text: qsTr("&Previous page")
+                shortcut: StandardKey.MoveToPreviousPage
+                onTriggered: window.showPage(window.currentIndex - 1)
+            }
+            Menu {
+                id: goToMenu
+                title: qsTr("&Go to")
+                Instantiator {
+                    model: window.pages
+                    delegate: MenuItem {
+                        required property PageEntry modelData
+                        text: modelData.title
+                        checkable: true
+                        autoExclusive: true
+                        checked: window.currentPage === modelData.name
+                        onTriggered: window.currentPage = modelData.name
+                    }
+                    onObjectAdded: (index, object) => goToMenu.insertItem(index, object as MenuItem)
+                    onObjectRemoved: (index, object) => goToMenu.removeItem(object as MenuItem)
+                }
+            }
+            MenuSeparator {}
+            Action {
+                text: qsTr("&Quit")
+                icon.source: "qrc:/qt/qml/TamselGallery/icons/edit-delete.svg"
+                shortcut: StandardKey.Quit
+                onTriggered: Qt.quit()
+            }
+        }
+        Menu {
+            title: qsTr("&Look")
+            MenuItem {
+                text: qsTr("&Light colours")
+                checkable: true
+                autoExclusive: true
+                checked: Gallery.colorScheme !== "TamselDark"
+                onTriggered: Gallery.colorScheme = "TamselLight"
+            }
+            MenuItem {
+                text: qsTr("&Dark colours")
+                checkable: true
+                autoExclusive: true
+                checked: Gallery.colorScheme === "TamselDark"
+                onTriggered: Gallery.colorScheme = "TamselDark"
+            }
+            MenuSeparator {}
+            MenuItem {
+                text: qsTr("&Right to left")
+                checkable: true
+                checked: Gallery.rightToLeft
+                onTriggered: Gallery.rightToLeft = checked
+            }
+        }
+    }
 
     header: ToolBar {
         RowLayout {
@@ -57,7 +139,13 @@ ApplicationWindow {
                 checked: Gallery.colorScheme === "TamselDark"
                 onToggled: Gallery.colorScheme = checked ? "TamselDark" : "TamselLight"
             }
+            Switch {
+                text: qsTr("&Right to left")
+                checked: Gallery.rightToLeft
+                onToggled: Gallery.rightToLeft = checked
+            }
             Loader {
+                id: tabletSwitch
                 active: Gallery.frameworkAvailable
                 source: "TabletModeSwitch.qml"
             }
@@ -67,11 +155,37 @@ ApplicationWindow {
     ListView {
         id: navigation
         width: 190
+        // Anchored on all sides it has, so that it moves to the right when mirrored.
+        anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         model: window.pages
         currentIndex: window.currentIndex
         ScrollIndicator.vertical: ScrollIndicator {}
+
+        // A context menu for the pages.
+        TapHandler {
+            acceptedButtons: Qt.RightButton
+            onTapped: navigationMenu.popup()
+        }
+        Menu {
+            id: navigationMenu
+            MenuItem {
+                text: qsTr("&Next page")
+                onTriggered: window.showPage(window.currentIndex + 1)
+            }
+            MenuItem {
+                text: qsTr("&Previous page")
+                onTriggered: window.showPage(window.currentIndex - 1)
+            }
+            MenuSeparator {}
+            MenuItem {
+                text: qsTr("&First page")
+                icon.source: "qrc:/qt/qml/TamselGallery/icons/starred.svg"
+                onTriggered: window.showPage(0)
+            }
+        }
+
         delegate: ItemDelegate {
             required property PageEntry modelData
             width: ListView.view.width
@@ -96,6 +210,27 @@ ApplicationWindow {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         source: Qt.resolvedUrl(window.pages[window.currentIndex].file)
+    }
+
+    footer: ToolBar {
+        RowLayout {
+            anchors.fill: parent
+            spacing: 8
+
+            ToolButton {
+                text: qsTr("Previous")
+                onClicked: window.showPage(window.currentIndex - 1)
+            }
+            Label {
+                text: qsTr("Page %1 of %2").arg(window.currentIndex + 1).arg(window.pages.length)
+                horizontalAlignment: Text.AlignHCenter
+                Layout.fillWidth: true
+            }
+            ToolButton {
+                text: qsTr("Next")
+                onClicked: window.showPage(window.currentIndex + 1)
+            }
+        }
     }
 
     Label {

@@ -139,10 +139,12 @@ GalleryPage {
                 }
             }
 
+            // Below all the buttons, even when they wrap, so that it covers none of them.
             Menu {
                 id: menu
-                parent: menuButton
-                y: menuButton.height
+                parent: openers
+                x: menuButton.x
+                y: openers.height + 4
                 MenuItem {
                     text: qsTr("Cu&t")
                     icon.source: "qrc:/qt/qml/TamselGallery/icons/edit-delete.svg"
