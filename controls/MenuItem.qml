@@ -1,0 +1,123 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.MenuItem {
+    id: control
+
+    // The indicators' own `control` hides the item's id inside their components.
+    property alias __controlRoot: control
+
+    // Room for what any visible item of the menu shows, so that the texts line up.
+    // A combo box switches them off for its delegates.
+    property bool __reserveSpaceForIndicator: (control.menu as Menu)?.__hasIndicators ?? false
+    property bool __reserveSpaceForIcon: (control.menu as Menu)?.__hasIcons ?? false
+    property bool __reserveSpaceForArrow: (control.menu as Menu)?.__hasArrows ?? false
+
+    // No colour set of its own until it lights up; the list highlight below it
+    // is drawn in the Selection colours.
+    Tapestra.Theme.colorSet: control.down || control.highlighted ? Tapestra.Theme.Button : -1
+    Tapestra.Theme.inherit: !control.background
+                            || (!control.background.visible && !control.highlighted && !control.down)
+
+    // The edge where the text ends gets the wider padding; an indicator or icon
+    // edge keeps the plain one.
+    padding: Tapestra.Units.mediumSpacing
+    leftPadding: !control.indicator?.visible
+                 && ((!(control.contentItem as Impl.IconLabelLayout)?.hasIcon
+                      && (control.contentItem as Impl.IconLabelLayout)?.textBesideIcon)
+                     || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon)
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: !control.arrow?.visible && (control.contentItem as Impl.IconLabelLayout)?.hasLabel
+                  && display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    spacing: Tapestra.Units.mediumSpacing
+
+    icon.width: Tapestra.Units.iconSizes.sizeForLabels
+    icon.height: Tapestra.Units.iconSizes.sizeForLabels
+
+    // After the paddings and spacing they read: bindings are first worked out in the
+    // order written, and a size made from final values is not worked out again.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+    // A hidden item takes no room in the menu.
+    height: visible ? implicitHeight : 0
+    baselineOffset: contentItem.y + contentItem.baselineOffset
+
+    Layout.fillWidth: true
+
+    Tapestra.MnemonicData.enabled: enabled && visible
+    Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.MenuItem
+    Tapestra.MnemonicData.label: text
+
+    // A disabled or hidden item has no sequence, so its mnemonic does nothing.
+    // An explicit "&x" in the text is left to the template's own mnemonic handling;
+    // "&&" stands for a literal ampersand and names no mnemonic.
+    Shortcut {
+        sequence: control.Tapestra.MnemonicData.sequence
+        enabled: control.text.indexOf("&") < 0 || !/(^|[^&])(&&)*&[^&]/.test(control.text)
+        onActivated: {
+            if (control.checkable)
+                control.toggle()
+            else
+                control.clicked()
+        }
+    }
+
+    // Exists only while the item is checkable and shown. The loader has no place of
+    // its own: the indicator inside places itself at the leading padding edge.
+    indicator: Loader {
+        visible: control.checkable
+        active: visible
+        sourceComponent: control.autoExclusive ? radioIndicator : checkIndicator
+
+        Component {
+            id: checkIndicator
+            Impl.CheckIndicator {
+                control: control.__controlRoot
+                checkState: control.checked ? Qt.Checked : Qt.Unchecked
+            }
+        }
+        Component {
+            id: radioIndicator
+            Impl.RadioIndicator {
+                control: control.__controlRoot
+            }
+        }
+    }
+
+    // Inside the right padding, at the left once mirrored, as right anchors would
+    // be; placed by hand so that mirroring set on the item alone moves it too.
+    arrow: Tapestra.Icon {
+        x: control.mirrored ? control.rightPadding : control.width - width - control.rightPadding
+        y: (control.height - height) / 2
+        implicitWidth: Tapestra.Units.iconSizes.sizeForLabels
+        implicitHeight: Tapestra.Units.iconSizes.sizeForLabels
+        visible: !!control.subMenu
+        source: control.mirrored ? "arrow-left" : "arrow-right"
+    }
+
+    contentItem: Impl.IconLabelShortcutContent {
+        control: control
+        text: control.Tapestra.MnemonicData.richTextLabel
+        alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // The indicator always stands on the leading side; the unplaced loader would
+        // not tell the content so once mirrored.
+        oppositeSideIndicator: false
+        reserveSpaceForIndicator: control.__reserveSpaceForIndicator
+        reserveSpaceForIcon: control.__reserveSpaceForIcon
+        reserveSpaceForArrow: control.__reserveSpaceForArrow
+    }
+
+    background: Impl.MenuItemBackground {
+        control: control
+    }
+}
