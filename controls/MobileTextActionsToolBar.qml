@@ -22,7 +22,7 @@ Loader {
              && ((root.target as TextInput)?.selectedText ?? (root.target as TextEdit)?.selectedText ?? "") !== ""
     active: root.visible
 
-    sourceComponent: T.Popup {
+    sourceComponent: Popup {
         id: popup
 
         readonly property TextInput __input: root.target as TextInput
@@ -50,11 +50,6 @@ Loader {
         x: popup.xAlignHCenter
         y: popup.yAlignOver
         z: 999
-
-        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                implicitContentWidth + leftPadding + rightPadding)
-        implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
-                                 implicitContentHeight + topPadding + bottomPadding)
 
         FontMetrics {
             id: fontMetrics
