@@ -86,7 +86,10 @@ T.TextField {
         text: control.placeholderText
         font: control.font
         color: control.placeholderTextColor
-        horizontalAlignment: control.horizontalAlignment
+        // Where the control's own text stands, however the control is mirrored:
+        // mirroring set on the control alone would not reach the label.
+        horizontalAlignment: control.effectiveHorizontalAlignment
+        LayoutMirroring.enabled: false
         verticalAlignment: control.verticalAlignment
         // A composition in progress hides it too; centred text would sit under the cursor.
         visible: control.length === 0 && control.preeditText === ""
