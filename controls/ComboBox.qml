@@ -70,11 +70,13 @@ T.ComboBox {
             id: separator
 
             visible: control.editable
+            // Placed by hand rather than by horizontal anchors, so that mirroring set
+            // on the box alone moves it too.
+            x: control.mirrored ? control.leftPadding - separator.width
+                                : (parent?.width ?? 0) - control.rightPadding
             width: Impl.Units.smallBorder
-            anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            anchors.rightMargin: (control.mirrored ? control.leftPadding : control.rightPadding) - separator.width
             anchors.topMargin: control.topPadding
                                + (control.__isContentItemTextInput ? (control.contentItem as TextInput).topPadding : 0)
             anchors.bottomMargin: control.bottomPadding
@@ -108,8 +110,9 @@ T.ComboBox {
             bottomLeftRadius: pressedBg.leftRadius
             topRightRadius: pressedBg.rightRadius
             bottomRightRadius: pressedBg.rightRadius
-            anchors.left: separator.left
-            anchors.right: parent.right
+            // From the separator to the box's outer edge.
+            x: control.mirrored ? 0 : separator.x
+            width: control.mirrored ? separator.x + separator.width : (parent?.width ?? 0) - separator.x
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             Tapestra.Theme.colorSet: Tapestra.Theme.Button
@@ -175,6 +178,8 @@ T.ComboBox {
         implicitWidth: contentWidth + leftPadding + rightPadding
         width: Math.max(control.width, implicitWidth)
         padding: Tapestra.Units.smallSpacing
+        // The box keeps the keyboard: it moves the highlight and takes the choice.
+        focus: false
         topMargin: __overlay ? __overlay.SafeArea.margins.top : undefined
         leftMargin: __overlay ? __overlay.SafeArea.margins.left : undefined
         rightMargin: __overlay ? __overlay.SafeArea.margins.right : undefined
