@@ -37,8 +37,6 @@ T.ComboBox {
     // The field does not mirror its paddings itself: the text keeps its room on the
     // side away from the arrow.
     contentItem: TextField {
-        id: textField
-
         palette: control.palette
         leftPadding: control.mirrored ? 0 : Impl.Units.mediumHorizontalPadding
         rightPadding: control.mirrored ? Impl.Units.mediumHorizontalPadding : 0
@@ -186,13 +184,12 @@ T.ComboBox {
         bottomMargin: __overlay ? __overlay.SafeArea.margins.bottom : undefined
         delegate: control.delegate
 
+        // No id in the popup: one would have the popup built with every box.
         contentItem: ListView {
-            id: listView
-
-            implicitHeight: listView.contentHeight
+            implicitHeight: contentHeight
             // A vertical list leaves its content width unknown: the widest entry sets it.
             implicitWidth: {
-                const items = listView.contentItem.children
+                const items = contentItem.children
                 let width = 0
                 for (let i = 0; i < items.length; ++i) {
                     if (items[i].visible)
@@ -210,11 +207,11 @@ T.ComboBox {
                 alwaysCurveCorners: true
             }
             // Flicks, and clips, only while the list is taller than its window.
-            interactive: listView.Window.window
-                         ? listView.contentHeight + control.topPadding + control.bottomPadding
-                           > listView.Window.window.height
+            interactive: Window.window
+                         ? contentHeight + control.topPadding + control.bottomPadding
+                           > Window.window.height
                          : false
-            clip: listView.interactive
+            clip: interactive
             keyNavigationWraps: true
 
             T.ScrollBar.vertical: ScrollBar {}

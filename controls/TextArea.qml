@@ -80,18 +80,24 @@ T.TextArea {
     Label {
         id: placeholder
 
-        anchors.fill: parent
-        anchors.leftMargin: control.leftPadding
-        anchors.rightMargin: control.rightPadding
-        anchors.topMargin: control.topPadding
-        anchors.bottomMargin: control.bottomPadding
+        // As wide as its text, up to the room inside the paddings, and placed where
+        // the control's own text stands: the label's alignment would not follow
+        // mirroring set on the control alone.
+        x: control.effectiveHorizontalAlignment === TextEdit.AlignRight
+           ? control.width - control.rightPadding - placeholder.width
+           : control.effectiveHorizontalAlignment === TextEdit.AlignHCenter
+             ? control.leftPadding
+               + Math.round((control.width - control.leftPadding - control.rightPadding - placeholder.width) / 2)
+             : control.leftPadding
+        y: control.topPadding
+        width: Math.min(placeholder.implicitWidth, control.width - control.leftPadding - control.rightPadding)
+        height: control.height - control.topPadding - control.bottomPadding
         text: control.placeholderText
         font: control.font
         color: control.placeholderTextColor
-        // Where the control's own text stands, however the control is mirrored:
-        // mirroring set on the control alone would not reach the label.
-        horizontalAlignment: control.effectiveHorizontalAlignment
-        LayoutMirroring.enabled: false
+        // Its own theme would follow the control's: read that one instead of attaching another.
+        linkColor: control.Tapestra.Theme.linkColor
+        horizontalAlignment: control.horizontalAlignment
         verticalAlignment: control.verticalAlignment
         // A composition in progress hides it too; centred text would sit under the cursor.
         visible: control.length === 0 && control.preeditText === ""

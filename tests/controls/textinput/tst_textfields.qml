@@ -64,12 +64,20 @@ TextTestCase {
         compareColor(control.selectionColor, control.Tapestra.Theme.highlightColor, "selection")
         compareColor(control.selectedTextColor, control.Tapestra.Theme.highlightedTextColor, "selected text")
         compareColor(control.placeholderTextColor, control.Tapestra.Theme.disabledTextColor, "placeholder")
+        // Inside the paddings, as wide as its text up to the room there, and cut
+        // short with an ellipsis beyond.
         const placeholder = placeholderOf(control)
+        control.placeholderText = "Name"
         compare(placeholder.x, control.leftPadding)
         compare(placeholder.y, control.topPadding)
-        compare(placeholder.width, control.width - control.leftPadding - control.rightPadding)
+        compare(placeholder.width, placeholder.implicitWidth)
         compare(placeholder.height, control.height - control.topPadding - control.bottomPadding)
         compare(placeholder.elide, Text.ElideRight)
+        // A text area would grow with it otherwise.
+        control.width = 200
+        control.placeholderText = "A placeholder far longer than the two hundred pixels of the field"
+        compare(placeholder.width, control.width - control.leftPadding - control.rightPadding)
+        verify(placeholder.truncated)
     }
 
     // A text area's own side padding moves both sides; the vertical one both ends.
@@ -132,6 +140,10 @@ TextTestCase {
         compare(placeholder.text, "Name")
         compare(placeholder.horizontalAlignment, control.horizontalAlignment)
         compare(placeholder.verticalAlignment, control.verticalAlignment)
+        compare(placeholder.x, data.centred
+                ? control.leftPadding + Math.round((control.width - control.leftPadding - control.rightPadding
+                                                    - placeholder.width) / 2)
+                : control.leftPadding)
         verify(placeholder.visible)
 
         control.forceActiveFocus()
@@ -301,12 +313,13 @@ TextTestCase {
         const placeholder = placeholderOf(control)
         const right = data.component === fieldComponent
         compare(control.effectiveHorizontalAlignment, right ? Qt.AlignRight : Qt.AlignLeft)
-        compare(placeholder.effectiveHorizontalAlignment, control.effectiveHorizontalAlignment)
-        verify(placeholder.contentWidth < placeholder.width / 2)
-        const image = grabImage(placeholder)
-        const blank = image.pixel(Math.round(image.width / 2), 0)
+        verify(placeholder.width < (control.width - control.leftPadding - control.rightPadding) / 2)
+        compare(placeholder.x, right ? control.width - control.rightPadding - placeholder.width : control.leftPadding)
+        // What shows: ink inside the paddings only in the half where the text stands.
+        const image = grabImage(control)
+        const blank = image.pixel(Math.round(image.width / 2), Math.round(image.height / 2))
         const inkIn = (from, to) => {
-            for (let y = 0; y < image.height; ++y) {
+            for (let y = control.topPadding; y < image.height - control.bottomPadding; ++y) {
                 for (let x = from; x < to; ++x) {
                     if (!Qt.colorEqual(image.pixel(x, y), blank))
                         return true
@@ -315,7 +328,7 @@ TextTestCase {
             return false
         }
         const half = Math.floor(image.width / 2)
-        compare(inkIn(half, image.width), right, "ink in the right half")
-        compare(inkIn(0, half), !right, "ink in the left half")
+        compare(inkIn(half, image.width - control.rightPadding), right, "ink in the right half")
+        compare(inkIn(control.leftPadding, half), !right, "ink in the left half")
     }
 }
