@@ -35,8 +35,10 @@ T.ComboBox {
     rightPadding: horizontalPadding + (control.mirrored ? 0 : control.__indicatorMargin)
 
     // The field does not mirror its paddings itself: the text keeps its room on the
-    // side away from the arrow.
+    // side away from the arrow. It mirrors with the box, also when mirroring is set
+    // on the box alone, so that its text stands on that side too.
     contentItem: TextField {
+        LayoutMirroring.enabled: control.mirrored
         palette: control.palette
         leftPadding: control.mirrored ? 0 : Impl.Units.mediumHorizontalPadding
         rightPadding: control.mirrored ? Impl.Units.mediumHorizontalPadding : 0

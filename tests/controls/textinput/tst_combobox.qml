@@ -178,6 +178,7 @@ TextTestCase {
         compare(box.contentItem.x, box.leftPadding)
         compare(box.contentItem.leftPadding, 0)
         compare(box.contentItem.rightPadding, mediumHorizontalPadding)
+        compare(box.contentItem.effectiveHorizontalAlignment, Qt.AlignRight, "the text away from the arrow")
         const separator = separatorOf(box)
         compare(separator.x + separator.width, box.leftPadding)
         const pressed = pressedBgOf(box)
