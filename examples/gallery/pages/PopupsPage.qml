@@ -3,6 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 GalleryPage {
+    component DrawerContent: ColumnLayout {
+        anchors.fill: parent
+        ItemDelegate { text: qsTr("&Inbox"); Layout.fillWidth: true }
+        ItemDelegate { text: qsTr("&Starred"); Layout.fillWidth: true }
+        Item { Layout.fillHeight: true }
+    }
+
     sample: Component {
         Item {
             id: sample
@@ -69,8 +76,66 @@ GalleryPage {
                         onClicked: menu.open()
                     }
                     Button { text: qsTr("Open d&ialog"); onClicked: dialog.open() }
-                    Button { text: qsTr("Open d&rawer"); onClicked: drawer.open() }
                     Button { text: qsTr("Open &popup"); onClicked: popup.open() }
+                    Button { text: qsTr("Open modal pop&up"); onClicked: modalPopup.open() }
+                    Button { text: qsTr("&Left drawer"); onClicked: leftDrawer.open() }
+                    Button { text: qsTr("Ri&ght drawer"); onClicked: rightDrawer.open() }
+                    Button { text: qsTr("T&op drawer"); onClicked: topDrawer.open() }
+                    Button { text: qsTr("Bottom drawe&r"); onClicked: bottomDrawer.open() }
+                }
+
+                Label { text: qsTr("Scroll views") }
+                // Both ways, with bars that keep their room beside the content.
+                ScrollView {
+                    implicitHeight: 130
+                    Layout.fillWidth: true
+                    ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                    ScrollBar.horizontal.policy: ScrollBar.AlwaysOn
+                    Grid {
+                        columns: 12
+                        spacing: 8
+                        padding: 8
+                        Repeater {
+                            model: 96
+                            Label {
+                                required property int index
+                                text: qsTr("Cell %1").arg(index + 1)
+                            }
+                        }
+                    }
+                }
+                RowLayout {
+                    spacing: 12
+                    Layout.fillWidth: true
+
+                    // Down only, with bars that show while it scrolls.
+                    ScrollView {
+                        id: notes
+                        implicitHeight: 130
+                        contentWidth: availableWidth
+                        Layout.fillWidth: true
+                        Label {
+                            width: notes.availableWidth
+                            padding: 8
+                            wrapMode: Text.Wrap
+                            text: qsTr("Scroll bars fade in while the content moves and fade out a while after it "
+                                       + "stops. A wheel notch scrolls sixty pixels; with Shift held it scrolls "
+                                       + "sideways. ").repeat(6)
+                        }
+                    }
+                    // An indicator only shows where the list stands.
+                    ListView {
+                        implicitWidth: 120
+                        implicitHeight: 130
+                        clip: true
+                        model: 30
+                        ScrollIndicator.vertical: ScrollIndicator {}
+                        delegate: ItemDelegate {
+                            required property int index
+                            width: ListView.view.width
+                            text: qsTr("Item %1").arg(index + 1)
+                        }
+                    }
                 }
             }
 
@@ -99,29 +164,83 @@ GalleryPage {
                 standardButtons: Dialog.Save | Dialog.Discard | Dialog.Cancel
                 // Not modal in screenshots, so the menu beside it is not dimmed.
                 modal: !Gallery.screenshotMode
+                width: 340
+                height: 280
                 // Beside the open menu in screenshots, centred otherwise.
-                x: Gallery.screenshotMode ? sample.width - implicitWidth : (sample.width - implicitWidth) / 2
+                x: Gallery.screenshotMode ? sample.width - width : (sample.width - width) / 2
                 y: bars.y + openers.y + openers.height + 8
-                Label { text: qsTr("The document has unsaved changes.") }
-            }
-
-            Drawer {
-                id: drawer
-                edge: Qt.RightEdge
-                width: 240
-                ColumnLayout {
-                    anchors.fill: parent
-                    ItemDelegate { text: qsTr("&Inbox"); Layout.fillWidth: true }
-                    ItemDelegate { text: qsTr("&Starred"); Layout.fillWidth: true }
-                    Item { Layout.fillHeight: true }
+                // A long body scrolls between the title and the buttons.
+                contentItem: ScrollView {
+                    id: changes
+                    contentWidth: availableWidth
+                    Label {
+                        width: changes.availableWidth
+                        padding: 12
+                        wrapMode: Text.Wrap
+                        text: qsTr("The document has unsaved changes:")
+                              + Array.from({ length: 24 }, (_, i) => "\n• " + qsTr("Changed paragraph %1").arg(i + 1)).join("")
+                    }
                 }
             }
 
+            // Modeless: clicking outside closes it and reaches what lies there.
             Popup {
                 id: popup
                 x: (sample.width - implicitWidth) / 2
                 y: bars.y + openers.y + openers.height + 8
                 Label { text: qsTr("A plain popup.\nClick outside to close it.") }
+            }
+            Popup {
+                id: modalPopup
+                modal: true
+                x: (sample.width - implicitWidth) / 2
+                y: bars.y + openers.y + openers.height + 8
+                ColumnLayout {
+                    Label { text: qsTr("A modal popup dims the window\nand takes every click.") }
+                    Button {
+                        text: qsTr("&Close")
+                        onClicked: modalPopup.close()
+                    }
+                }
+            }
+
+            // One drawer for each edge; the overlay is the window's.
+            Drawer {
+                id: leftDrawer
+                edge: Qt.LeftEdge
+                width: 240
+                height: (parent as Item)?.height ?? 0
+                interactive: sample.enabled
+                DrawerContent {}
+            }
+            Drawer {
+                id: rightDrawer
+                edge: Qt.RightEdge
+                // Leaves the window undimmed: the separator line shows.
+                modal: false
+                dim: false
+                width: 240
+                height: (parent as Item)?.height ?? 0
+                interactive: sample.enabled
+                DrawerContent {}
+            }
+            Drawer {
+                id: topDrawer
+                edge: Qt.TopEdge
+                modal: false
+                dim: true
+                width: (parent as Item)?.width ?? 0
+                height: 160
+                interactive: sample.enabled
+                DrawerContent {}
+            }
+            Drawer {
+                id: bottomDrawer
+                edge: Qt.BottomEdge
+                width: (parent as Item)?.width ?? 0
+                height: 160
+                interactive: sample.enabled
+                DrawerContent {}
             }
 
             Component.onCompleted: {
