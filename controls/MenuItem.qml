@@ -103,6 +103,8 @@ T.MenuItem {
         implicitHeight: Tapestra.Units.iconSizes.sizeForLabels
         visible: !!control.subMenu
         source: control.mirrored ? "arrow-left" : "arrow-right"
+        // In the text's colour, so that it reads on dark schemes too.
+        color: control.Tapestra.Theme.textColor
     }
 
     contentItem: Impl.IconLabelShortcutContent {

@@ -21,6 +21,7 @@ ApplicationWindow {
         PageEntry { name: "delegates"; title: qsTr("Delegates"); file: "pages/DelegatesPage.qml" },
         PageEntry { name: "panes"; title: qsTr("Panes"); file: "pages/PanesPage.qml" },
         PageEntry { name: "popups"; title: qsTr("Bars, menus and popups"); file: "pages/PopupsPage.qml" },
+        PageEntry { name: "menus"; title: qsTr("Menus and bars"); file: "pages/MenusPage.qml" },
         PageEntry { name: "views"; title: qsTr("Views"); file: "pages/ViewsPage.qml" },
         PageEntry { name: "input"; title: qsTr("Text and input"); file: "pages/InputPage.qml" },
         PageEntry { name: "ranges"; title: qsTr("Ranges"); file: "pages/RangesPage.qml" }

@@ -175,6 +175,7 @@ Item {
                 compare(special.rightPadding, mediumSpacing)
                 compare(content(special).rightPadding, special.arrow.width + mediumSpacing)
                 compare(special.arrow.source, "arrow-right")
+                compare(special.arrow.color, special.Tapestra.Theme.textColor)
                 compare(special.arrow.x + special.arrow.width, special.width - special.rightPadding)
             }
             verify(plain.implicitWidth > widthBefore)

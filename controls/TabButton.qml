@@ -1,0 +1,153 @@
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.TabButton {
+    id: control
+
+    readonly property bool __inTabBar: T.TabBar.tabBar !== null
+    // qmllint disable missing-property
+    readonly property bool __hasLeftSeparator: !!control.background
+                                               && control.background.hasOwnProperty("leftSeparatorLine")
+    readonly property bool __hasRightSeparator: !!control.background
+                                                && control.background.hasOwnProperty("rightSeparatorLine")
+    readonly property Item __leftLine: control.__hasLeftSeparator ? control.background.leftSeparatorLine : null
+    readonly property Item __rightLine: control.__hasRightSeparator ? control.background.rightSeparatorLine : null
+    // qmllint enable missing-property
+    readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
+    readonly property bool __inFooter: T.TabBar.position === T.TabBar.Footer
+
+    // Unchecked tabs blend into their bar; the checked one stands out in the Button colours.
+    Tapestra.Theme.colorSet: control.__inTabBar && !control.checked
+                             ? control.T.TabBar.tabBar.Tapestra.Theme.colorSet : Tapestra.Theme.Button
+    Tapestra.Theme.inherit: !control.background?.visible
+
+    // The edge where the text ends gets the wider padding; an icon edge keeps the plain one.
+    padding: Tapestra.Units.mediumSpacing
+    leftPadding: (!(control.contentItem as Impl.IconLabelLayout)?.hasIcon
+                  && (control.contentItem as Impl.IconLabelLayout)?.textBesideIcon)
+                 || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon
+                 ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    rightPadding: (control.contentItem as Impl.IconLabelLayout)?.hasLabel && display !== T.AbstractButton.IconOnly
+                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
+    // A pixel of inset for each separator line that shows, on its side.
+    leftInset: {
+        const line = control.mirrored ? control.__rightLine : control.__leftLine
+        return line?.visible ? line.width : 0
+    }
+    rightInset: {
+        const line = control.mirrored ? control.__leftLine : control.__rightLine
+        return line?.visible ? line.width : 0
+    }
+    spacing: Tapestra.Units.largeSpacing
+
+    icon.width: Tapestra.Units.iconSizes.sizeForLabels
+    icon.height: Tapestra.Units.iconSizes.sizeForLabels
+
+    // After the paddings, insets and spacing they read: bindings are first worked
+    // out in the order written, and a size made from final values is not worked out again.
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding,
+                            implicitIndicatorWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding,
+                             implicitIndicatorHeight + topPadding + bottomPadding)
+
+    contentItem: Impl.IconLabelContent {
+        control: control
+    }
+
+    background: Impl.StandardRectangle {
+        // One pixel wide at the edges the tab shares with its neighbours. They grow
+        // from the middle to the full height when the tab becomes checked; the right
+        // line follows the left one. Their colour is the style's separator colour.
+        // The lines have no border: plain rectangles, without the border pen of the
+        // style's rectangle.
+        property Rectangle leftSeparatorLine: Rectangle {
+            id: leftLine
+
+            parent: control.background
+            visible: control.T.TabBar.index !== 0 && control.checked
+            // At the left edge, out in the inset; centred, so that it grows both ways.
+            x: -control.leftInset
+            y: ((parent?.height ?? 0) - height) / 2
+            width: 1
+            height: control.checked ? (parent?.height ?? 0) : Math.min(parent?.height ?? 0, Tapestra.Units.gridUnit)
+            color: Impl.Theme.separatorColor()
+
+            Behavior on height {
+                NumberAnimation {
+                    easing.type: Easing.InOutQuad
+                    duration: Tapestra.Units.longDuration
+                }
+            }
+        }
+        property Rectangle rightSeparatorLine: Rectangle {
+            parent: control.background
+            visible: control.__inTabBar && control.T.TabBar.index !== control.T.TabBar.tabBar.count - 1
+                     && control.checked
+            x: (parent?.width ?? 0) + control.rightInset - width
+            y: ((parent?.height ?? 0) - height) / 2
+            width: 1
+            height: leftLine.height
+            color: Impl.Theme.separatorColor()
+        }
+
+        // Square unless the content needs more; a tab fills its bar down to the separator.
+        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tapestra.Units.smallSpacing
+        implicitWidth: implicitHeight
+        color: control.checked ? control.Tapestra.Theme.backgroundColor : "transparent"
+
+        // Along the edge away from the content, across the whole tab with its insets.
+        // Placed by bindings rather than anchors: no anchors object per line.
+        Rectangle {
+            id: thickHighlightLine
+
+            Tapestra.Theme.colorSet: Tapestra.Theme.Button
+            Tapestra.Theme.inherit: false
+
+            x: -control.leftInset
+            width: parent.width + control.leftInset + control.rightInset
+            y: control.__inHeader ? 0 : parent.height - height
+            height: Impl.Units.highlightLineThickness
+            opacity: control.visualFocus || control.checked || control.hovered || control.down ? 1 : 0
+            color: control.visualFocus ? Tapestra.Theme.alternateBackgroundColor
+                 : control.checked || control.down ? Tapestra.Theme.focusColor
+                 : Impl.Theme.separatorColor()
+
+            // A 0 ms animator never writes its value: with animations off, no animator.
+            Behavior on opacity {
+                enabled: Tapestra.Units.shortDuration > 0
+                OpacityAnimator {
+                    easing.type: Easing.OutCubic
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+            Behavior on color {
+                ColorAnimation {
+                    easing.type: Easing.InOutQuad
+                    duration: Tapestra.Units.longDuration
+                }
+            }
+        }
+        // Keyboard focus: a focus-coloured line over the thick line's outer row.
+        Rectangle {
+            x: -control.leftInset
+            width: parent.width + control.leftInset + control.rightInset
+            y: control.__inHeader ? 0 : parent.height - height
+            height: 1
+            opacity: control.visualFocus ? 1 : 0
+            // The Button colours, read through the thick line's theme.
+            color: thickHighlightLine.Tapestra.Theme.focusColor
+
+            Behavior on opacity {
+                enabled: Tapestra.Units.shortDuration > 0
+                OpacityAnimator {
+                    easing.type: Easing.OutCubic
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+        }
+    }
+}
