@@ -70,22 +70,20 @@ T.ComboBox {
             id: separator
 
             visible: control.editable
-            // Placed by hand rather than by horizontal anchors, so that mirroring set
-            // on the box alone moves it too.
+            // Placed by bindings rather than anchors, so that mirroring set on the
+            // box alone moves it too.
             x: control.mirrored ? control.leftPadding - separator.width
                                 : (parent?.width ?? 0) - control.rightPadding
+            y: control.topPadding
+               + (control.__isContentItemTextInput ? (control.contentItem as TextInput).topPadding : 0)
             width: Impl.Units.smallBorder
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            anchors.topMargin: control.topPadding
-                               + (control.__isContentItemTextInput ? (control.contentItem as TextInput).topPadding : 0)
-            anchors.bottomMargin: control.bottomPadding
-                                  + (control.__isContentItemTextInput ? (control.contentItem as TextInput).bottomPadding : 0)
+            height: (parent?.height ?? 0) - separator.y - control.bottomPadding
+                    - (control.__isContentItemTextInput ? (control.contentItem as TextInput).bottomPadding : 0)
             // Lit by the arrow zone, not by hovering the text.
             color: control.down || ((control.hovered || control.visualFocus)
                                     && !((control.contentItem as T.TextField)?.hovered
                                          ?? (control.contentItem as T.Control)?.hovered ?? false))
-                   ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+                   ? control.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
 
             // Reading targetValue re-evaluates the gate at the write itself, in the
             // new state, whatever order the bindings run in.
@@ -113,8 +111,7 @@ T.ComboBox {
             // From the separator to the box's outer edge.
             x: control.mirrored ? 0 : separator.x
             width: control.mirrored ? separator.x + separator.width : (parent?.width ?? 0) - separator.x
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
+            height: parent?.height ?? 0
             Tapestra.Theme.colorSet: Tapestra.Theme.Button
             Tapestra.Theme.inherit: false
             color: Tapestra.Theme.alternateBackgroundColor
