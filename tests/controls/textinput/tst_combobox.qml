@@ -138,6 +138,8 @@ TextTestCase {
         separator.colorChanged.connect(record)
         mouseMove(box, box.width - 5, box.height / 2)
         verify(box.hovered && !box.contentItem.hovered)
+        if (animationsOff)
+            compareColor(separator.color, focus, "lit at once with animations off")
         tryVerify(() => sameColor(separator.color, focus), 2000, "lit over the arrow")
         separator.colorChanged.disconnect(record)
         if (!animationsOff) {

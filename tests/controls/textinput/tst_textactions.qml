@@ -330,6 +330,24 @@ TextTestCase {
         compare(bar.item, null)
     }
 
+    // Before the control first assigns the bar, the bar's own rule loads it for a
+    // selection in tablet mode; whether that first selection opens it is the
+    // engine's order, but nothing is printed either way.
+    function test_firstSelectionInTabletMode() {
+        const control = create(fieldComponent, { text: "Some words here" })
+        const bar = textActionsBar(control)
+        control.forceActiveFocus()
+        compare(bar.item, null)
+        Tapestra.Settings.tabletMode = true
+        control.select(0, 4)
+        verify(bar.visible)
+        verify(bar.item)
+        control.select(5, 10)
+        tryCompare(bar.item, "opened", true)
+        control.focus = false
+        compare(bar.item, null)
+    }
+
     // A bar of the application's own: unloaded without a target, or once its target goes.
     function test_bareBar() {
         Tapestra.Settings.tabletMode = true

@@ -175,6 +175,8 @@ TextTestCase {
         verify(ring)
         compareColor(control.background.border.color, Impl.Theme.buttonSeparatorColor(), "plain border")
         control.forceActiveFocus(data.reason)
+        if (animationsOff)
+            compareColor(control.background.border.color, control.Tapestra.Theme.focusColor, "at once")
         compare(control.visualFocus, data.ring)
         compare(ring.visible, data.ring)
         tryVerify(() => sameColor(control.background.border.color, control.Tapestra.Theme.focusColor),
