@@ -31,9 +31,9 @@ T.ScrollBar {
     }
 
     // Only a bar that is always on keeps a line between itself and the content.
-    background: Impl.StandardRectangle {
+    // The background draws nothing of its own: a plain item holds the line.
+    background: Item {
         visible: control.policy === T.ScrollBar.AlwaysOn
-        color: "transparent"
 
         // Along the edge that faces the content: the left of a vertical bar, or its
         // right in a mirrored layout, and the top of a horizontal one.

@@ -47,14 +47,20 @@ PopupTestCase {
         }
     }
     Component {
+        id: mirroredBox
+        DialogButtonBox {
+            LayoutMirroring.enabled: true
+        }
+    }
+    Component {
         id: extraButton
         Button {
             text: "Extra"
         }
     }
 
-    function createBox(properties, component) {
-        const box = createTemporaryObject(component ?? boxComponent, testCase, properties)
+    function createBox(properties, component, parentItem) {
+        const box = createTemporaryObject(component ?? boxComponent, parentItem ?? testCase, properties)
         verify(box)
         return box
     }
@@ -221,5 +227,25 @@ PopupTestCase {
         dialog.footerBox.parent = testCase
         checkCorners(dialog.footerBox, false, 0, 0)
         closeAndWait(dialog)
+    }
+
+    // Right to left the row starts at the left, the template's reading of the
+    // right alignment there; the widths do not change.
+    function test_mirrored_data() {
+        return [
+            { tag: "inherited" },
+            { tag: "on the box alone", own: true },
+        ]
+    }
+    function test_mirrored(data) {
+        const box = createBox({ standardButtons: DialogButtonBox.Ok | DialogButtonBox.Cancel, width: 400 },
+                              data.own ? mirroredBox : boxComponent, data.own ? testCase : mirroredParent(testCase))
+        verify(box.mirrored)
+        const ok = box.standardButton(DialogButtonBox.Ok)
+        const cancel = box.standardButton(DialogButtonBox.Cancel)
+        compare(ok.width, ok.implicitWidth)
+        compare(cancel.width, cancel.implicitWidth)
+        tryCompare(box, "contentWidth", ok.width + cancel.width + box.spacing)
+        compare(box.contentItem.x, box.leftPadding)
     }
 }

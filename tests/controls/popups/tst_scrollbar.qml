@@ -68,7 +68,6 @@ PopupTestCase {
         else
             compare(bar.implicitHeight, groove + 2 * data.padding)
         compare(bar.background.visible, data.line > 0)
-        compare(bar.background.color, Qt.rgba(0, 0, 0, 0))
         compare(bar.background.implicitWidth, 0)
         compare(bar.background.implicitHeight, 0)
         // One bar thickness as a fraction of its length.
