@@ -10,8 +10,15 @@ Impl.StandardRectangle {
 
     property T.ComboBox control: background.parent as T.ComboBox
 
-    property color flatColor: Qt.rgba(Tapestra.Theme.backgroundColor.r, Tapestra.Theme.backgroundColor.g,
-                                      Tapestra.Theme.backgroundColor.b, 0)
+    // The background shows its combo box's colours, so it reads the box's theme
+    // rather than attaching one of its own.
+    readonly property Tapestra.Theme __theme: background.control ? background.control.Tapestra.Theme
+                                                                 : background.Tapestra.Theme
+
+    property color flatColor: {
+        const backgroundColor = background.__theme.backgroundColor
+        return Qt.rgba(backgroundColor.r, backgroundColor.g, backgroundColor.b, 0)
+    }
     property bool highlightBackground: background.control?.down ?? false
     property bool highlightBorder: !!background.control
         && (background.control.down || background.control.visualFocus || background.control.hovered)
@@ -22,10 +29,10 @@ Impl.StandardRectangle {
 
     visible: !background.control || !background.control.flat || background.control.editable
              || background.highlightBorder
-    color: background.highlightBackground ? Tapestra.Theme.alternateBackgroundColor
+    color: background.highlightBackground ? background.__theme.alternateBackgroundColor
          : background.control?.flat ? background.flatColor
-         : Tapestra.Theme.backgroundColor
-    border.color: background.highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
+         : background.__theme.backgroundColor
+    border.color: background.highlightBorder ? background.__theme.focusColor : Impl.Theme.buttonSeparatorColor()
     border.width: Impl.Units.smallBorder
 
     // Gated as in ButtonBackground: reading targetValue re-evaluates the gate at the write.

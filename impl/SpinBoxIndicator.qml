@@ -25,6 +25,10 @@ Item {
     readonly property bool __pressed: !!indicator.button?.pressed // qmllint disable missing-property
     readonly property bool __hovered: !!indicator.button?.hovered // qmllint disable missing-property
     readonly property bool __highlighted: indicator.__pressed || indicator.__hovered
+    // The separator shows the spin box's colours: read the theme the box already
+    // has rather than attach one to every separator.
+    readonly property Tapestra.Theme __theme: indicator.parent ? indicator.parent.Tapestra.Theme
+                                                               : indicator.Tapestra.Theme
 
     x: indicator.__onLeft ? 0 : (indicator.parent?.width ?? 0) - indicator.width
     height: indicator.parent?.height ?? 0
@@ -35,13 +39,12 @@ Item {
         id: separator
 
         // Along the edge that faces the text.
+        // Placed by bindings: an anchors object per part would cost more.
         x: indicator.__onLeft ? indicator.width - separator.width : 0
+        y: Tapestra.Units.smallSpacing
         width: Impl.Units.smallBorder
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.topMargin: Tapestra.Units.smallSpacing
-        anchors.bottomMargin: Tapestra.Units.smallSpacing
-        color: indicator.__highlighted ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+        height: indicator.height - 2 * Tapestra.Units.smallSpacing
+        color: indicator.__highlighted ? indicator.__theme.focusColor : Impl.Theme.separatorColor()
 
         // Into the highlight only. Reading targetValue re-evaluates the gate at the
     // write itself, in the new state, whatever order the bindings run in.
@@ -57,7 +60,8 @@ Item {
     Impl.StandardRectangle {
         id: pressedBg
 
-        anchors.fill: parent
+        width: indicator.width
+        height: indicator.height
         opacity: 0
         Tapestra.Theme.colorSet: Tapestra.Theme.Button
         Tapestra.Theme.inherit: false
@@ -102,7 +106,9 @@ Item {
     Tapestra.Icon {
         id: arrow
 
-        anchors.centerIn: parent
+        // Centred on whole pixels, as a centring anchor would be.
+        x: Math.round((indicator.width - arrow.width) / 2)
+        y: Math.round((indicator.height - arrow.height) / 2)
         implicitWidth: arrow.implicitHeight
         implicitHeight: Tapestra.Units.iconSizes.sizeForLabels
         // The arrows follow the role, not the end the button stands at.

@@ -19,15 +19,20 @@ Impl.StandardRectangle {
         && (background.__focusReason === Qt.TabFocusReason || background.__focusReason === Qt.BacktabFocusReason
             || background.__focusReason === Qt.ShortcutFocusReason)
 
+    // The background shows its control's colours, so it reads the control's theme
+    // rather than attaching one of its own.
+    readonly property Tapestra.Theme __theme: background.control ? background.control.Tapestra.Theme
+                                                                 : background.Tapestra.Theme
+
     readonly property bool __highlightBorder: !!background.control
         && (background.control.activeFocus || background.__hovered)
 
     implicitWidth: background.implicitHeight
     implicitHeight: Impl.Units.mediumControlHeight
-    color: Tapestra.Theme.backgroundColor
+    color: background.__theme.backgroundColor
     radius: Impl.Units.smallRadius
     border.width: Impl.Units.smallBorder
-    border.color: background.__highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.buttonSeparatorColor()
+    border.color: background.__highlightBorder ? background.__theme.focusColor : Impl.Theme.buttonSeparatorColor()
 
     // Gated as in ButtonBackground: reading targetValue re-evaluates the gate at the write.
     Behavior on border.color {

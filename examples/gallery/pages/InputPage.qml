@@ -15,8 +15,23 @@ GalleryPage {
                 echoMode: TextInput.Password
                 Layout.fillWidth: true
             }
+            TextField {
+                text: qsTr("Read-only text you can select and copy")
+                readOnly: true
+                Layout.fillWidth: true
+            }
+            TextField {
+                placeholderText: qsTr("Centred: the placeholder hides on focus")
+                horizontalAlignment: Qt.AlignHCenter
+                Layout.fillWidth: true
+            }
+            TextField {
+                placeholderText: qsTr("Right to left")
+                LayoutMirroring.enabled: true
+                Layout.fillWidth: true
+            }
 
-            Label { text: qsTr("Text area") }
+            Label { text: qsTr("Text areas") }
             TextArea {
                 text: qsTr("A text area holds several lines.\nThis is the second one, and it is long enough to wrap.")
                 wrapMode: TextArea.Wrap
@@ -28,12 +43,25 @@ GalleryPage {
             }
 
             Label { text: qsTr("Combo boxes") }
-            RowLayout {
+            Flow {
                 spacing: 8
+                Layout.fillWidth: true
                 ComboBox { model: [qsTr("Apple"), qsTr("Banana"), qsTr("Cherry")] }
                 ComboBox {
                     editable: true
                     model: [qsTr("Red"), qsTr("Green"), qsTr("Blue")]
+                }
+                ComboBox {
+                    flat: true
+                    model: [qsTr("Flat"), qsTr("Second"), qsTr("Third")]
+                }
+                ComboBox {
+                    model: [qsTr("Short"), qsTr("An entry far longer than the box that holds it")]
+                }
+                ComboBox {
+                    editable: true
+                    LayoutMirroring.enabled: true
+                    model: [qsTr("Mirrored"), qsTr("Second")]
                 }
             }
 
@@ -43,7 +71,12 @@ GalleryPage {
                     Layout.alignment: Qt.AlignTop
                     Label { text: qsTr("Spin boxes") }
                     SpinBox { value: 42; to: 100 }
-                    SpinBox { value: 3; to: 10; editable: true }
+                    SpinBox { value: 3; to: 10; editable: false }
+                    SpinBox {
+                        value: 7
+                        to: 10
+                        LayoutMirroring.enabled: true
+                    }
                 }
                 ColumnLayout {
                     Layout.alignment: Qt.AlignTop
