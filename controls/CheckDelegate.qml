@@ -34,6 +34,9 @@ T.CheckDelegate {
     contentItem: Impl.IconLabelContent {
         control: control
         alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // The indicator stands at the trailing edge. Said here, not found from its
+        // place: that needs the delegate's width, which follows from these paddings.
+        oppositeSideIndicator: true
     }
 
     // The indicator goes to the trailing side, opposite the start of the text.

@@ -50,5 +50,8 @@ T.RadioButton {
         display: control.display
         text: control.Tapestra.MnemonicData.richTextLabel
         alignment: Qt.AlignLeft | Qt.AlignVCenter
+        // The indicator stands at the leading edge. Said here, not found from its
+        // place: that needs the control's width, which follows from these paddings.
+        oppositeSideIndicator: false
     }
 }

@@ -543,6 +543,27 @@ Item {
             compare(row.group.checkedButton, row.last)
         }
 
+        // The background follows the attached group as it changes, and lets go of a
+        // group that is destroyed.
+        function test_buttonGroupChanges() {
+            const row = createTemporaryObject(groupRowComponent, root)
+            const radius = cornerRadius
+            const background = button => button.background as Impl.ButtonBackground
+            compare(background(row.first).buttonGroup, row.group)
+            row.first.ButtonGroup.group = null
+            compare(background(row.first).buttonGroup, null)
+            compare(background(row.first).topLeftRadius, radius)
+            compare(background(row.first).topRightRadius, radius)
+            compare(row.group.buttons.length, 2)
+            const other = groupComponent.createObject(root)
+            row.first.ButtonGroup.group = other
+            compare(background(row.first).buttonGroup, other)
+            compare(other.buttons.length, 1)
+            other.destroy()
+            tryCompare(background(row.first), "buttonGroup", null)
+            compare(background(row.first).bottomRightRadius, radius)
+        }
+
         // A button that joined a group through addButton() or the group's buttons list
         // and dies while the group lives leaves the group: the group must not keep it
         // (it would touch the dead button later, in its own destructor at the latest).
