@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
+
+T.PageIndicator {
+    id: control
+
+    padding: Tapestra.Units.mediumSpacing
+    spacing: Tapestra.Units.mediumSpacing
+
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             implicitContentHeight + topPadding + bottomPadding)
+
+    delegate: Impl.StandardRectangle {
+        id: dot
+
+        required property int index
+        required property bool pressed
+
+        // An even size keeps the dot round on whole pixels.
+        implicitHeight: {
+            const h = Impl.Units.inlineControlHeight / 2
+            return h - h % 2
+        }
+        implicitWidth: dot.implicitHeight
+        radius: dot.height / 2
+        color: Tapestra.Theme.textColor
+        opacity: dot.index === control.currentIndex ? 1 : dot.pressed ? 0.67 : 0.33
+
+        // An animator of no duration never writes its value: without
+        // animations the dot takes its opacity at once.
+        Behavior on opacity {
+            enabled: Tapestra.Units.shortDuration > 0
+            OpacityAnimator {
+                duration: Tapestra.Units.shortDuration
+            }
+        }
+    }
+
+    contentItem: Row {
+        spacing: control.spacing
+
+        Repeater {
+            model: control.count
+            delegate: control.delegate
+        }
+    }
+}
