@@ -53,8 +53,10 @@ T.BusyIndicator {
         Tapestra.Icon {
             id: icon
 
-            anchors.centerIn: parent
-            width: Math.min(parent.width, parent.height)
+            // Square, of the smaller side, centred.
+            x: (icon.parent.width - icon.width) / 2
+            y: (icon.parent.height - icon.height) / 2
+            width: Math.min(icon.parent.width, icon.parent.height)
             height: icon.width
             source: "process-working-symbolic"
             smooth: true

@@ -20,10 +20,12 @@ T.Dial {
     background: Impl.TamselDial {
         implicitWidth: 100
         implicitHeight: 100
+        // The parts share the dial's colour set; read through the dial, none
+        // attaches a theme of its own.
         backgroundBorderColor: Impl.Theme.separatorColor()
-        backgroundColor: Tapestra.Theme.backgroundColor
-        fillBorderColor: Tapestra.Theme.focusColor
-        fillColor: Tapestra.Theme.alternateBackgroundColor
+        backgroundColor: control.Tapestra.Theme.backgroundColor
+        fillBorderColor: control.Tapestra.Theme.focusColor
+        fillColor: control.Tapestra.Theme.alternateBackgroundColor
         angle: control.angle
         grooveThickness: Impl.Units.grooveHeight
 
@@ -54,24 +56,26 @@ T.Dial {
                 : handle.__extent - (handle.grooveOffset - 2)
         width: handle.height
         radius: handle.height / 2
-        color: Tapestra.Theme.backgroundColor
+        color: control.Tapestra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
         border.color: control.hovered || control.pressed || control.visualFocus
-                      ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+                      ? control.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
         shadow.color: control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
         shadow.size: control.enabled ? Math.round(handle.height / 10 + 1) : 0
         shadow.yOffset: Math.round(Math.round(handle.height / 10 + 1) / 4)
 
-        // Into the highlight only; back at once.
+        // Into the highlight only; back at once. Reading targetValue re-evaluates
+        // the gate at the write itself, in the new state, whatever order the
+        // bindings run in.
         Behavior on border.color {
-            enabled: control.hovered || control.pressed || control.visualFocus
+            enabled: targetValue !== undefined && (control.hovered || control.pressed || control.visualFocus)
             ColorAnimation {
                 duration: Tapestra.Units.shortDuration
                 easing.type: Easing.OutCubic
             }
         }
         Behavior on shadow.color {
-            enabled: control.pressed
+            enabled: targetValue !== undefined && control.pressed
             ColorAnimation {
                 duration: Tapestra.Units.shortDuration
                 easing.type: Easing.OutCubic
@@ -80,10 +84,14 @@ T.Dial {
 
         // The disc that turns with the value, carrying the dot.
         Tapestra.ShadowedRectangle {
-            anchors.fill: parent
-            anchors.margins: handle.border.width
+            id: disc
+
+            x: handle.border.width
+            y: handle.border.width
+            width: handle.width - 2 * handle.border.width
+            height: handle.height - 2 * handle.border.width
             color: handle.color
-            radius: height / 2
+            radius: disc.height / 2
             rotation: control.angle
 
             Behavior on rotation {
@@ -97,13 +105,13 @@ T.Dial {
             Impl.StandardRectangle {
                 id: handleDot
 
+                // Centred across the disc, its centre one dot height below the top.
+                x: (disc.width - handleDot.width) / 2
+                y: handleDot.height / 2
                 width: 4
                 height: 4
                 radius: handleDot.width / 2
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.verticalCenter: parent.top
-                anchors.verticalCenterOffset: handleDot.height
-                color: control.enabled ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+                color: control.enabled ? control.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
             }
         }
 
@@ -115,8 +123,10 @@ T.Dial {
 
         // A faint sheen from top to bottom, gone while the knob is touched.
         Impl.StandardRectangle {
-            anchors.fill: parent
-            anchors.margins: handle.border.width
+            x: handle.border.width
+            y: handle.border.width
+            width: handle.width - 2 * handle.border.width
+            height: handle.height - 2 * handle.border.width
             radius: handle.radius
             visible: control.enabled
             opacity: control.pressed || control.hovered ? 0 : 1

@@ -16,11 +16,13 @@ T.ProgressBar {
     Tapestra.Theme.colorSet: Tapestra.Theme.Button
     Tapestra.Theme.inherit: false
 
+    // The parts share the bar's colour set; read through the bar, none attaches
+    // a theme of its own.
     background: Impl.StandardRectangle {
         implicitWidth: 200
         implicitHeight: Impl.Units.grooveHeight
         radius: Impl.Units.grooveHeight / 2
-        color: Tapestra.Theme.backgroundColor
+        color: control.Tapestra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
         border.color: Impl.Theme.separatorColor()
     }
@@ -33,15 +35,14 @@ T.ProgressBar {
         Impl.StandardRectangle {
             id: progressFill
 
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            width: control.position * parent.width
+            // From the leading edge over the full height.
+            height: progressFill.parent.height
+            width: control.position * progressFill.parent.width
             visible: !control.indeterminate && progressFill.width > 0
             radius: Impl.Units.grooveHeight / 2
-            color: Tapestra.Theme.alternateBackgroundColor
+            color: control.Tapestra.Theme.alternateBackgroundColor
             border.width: Impl.Units.smallBorder
-            border.color: Tapestra.Theme.focusColor
+            border.color: control.Tapestra.Theme.focusColor
         }
 
         // Stripes that slide toward the trailing side while the progress is unknown.
@@ -52,32 +53,33 @@ T.ProgressBar {
             readonly property real __backgroundBorderWidth: (control.background as Rectangle)?.border.width ?? 0
             readonly property real __segmentLength: 14
 
-            anchors.top: parent.top
-            anchors.bottom: parent.bottom
-            anchors.topMargin: indeterminateFill.__backgroundBorderWidth
-            anchors.bottomMargin: indeterminateFill.__backgroundBorderWidth
-            width: parent.width + 2 * indeterminateFill.__segmentLength
             x: -2 * indeterminateFill.__segmentLength
+            y: indeterminateFill.__backgroundBorderWidth
+            width: indeterminateFill.parent.width + 2 * indeterminateFill.__segmentLength
+            height: indeterminateFill.parent.height - 2 * indeterminateFill.__backgroundBorderWidth
             clip: true
             visible: control.indeterminate && indeterminateFill.width > 0
 
-            Row {
-                id: stripes
+            // The stripes are made only for a bar that shows them.
+            Loader {
+                width: indeterminateFill.width
+                height: indeterminateFill.height
+                active: control.indeterminate
 
-                anchors.fill: parent
-                spacing: indeterminateFill.__segmentLength
+                sourceComponent: Row {
+                    id: stripes
 
-                // No stripes are made for a bar that does not show them.
-                Repeater {
-                    model: control.indeterminate
-                           ? Math.round(stripes.width / (2 * indeterminateFill.__segmentLength)) : 0
+                    spacing: indeterminateFill.__segmentLength
 
-                    Impl.StandardRectangle {
-                        anchors.top: parent?.top
-                        anchors.bottom: parent?.bottom
-                        implicitWidth: indeterminateFill.__segmentLength
-                        radius: Impl.Units.grooveHeight / 2
-                        color: Tapestra.Theme.alternateBackgroundColor
+                    Repeater {
+                        model: Math.round(stripes.width / (2 * indeterminateFill.__segmentLength))
+
+                        Impl.StandardRectangle {
+                            height: stripes.height
+                            implicitWidth: indeterminateFill.__segmentLength
+                            radius: Impl.Units.grooveHeight / 2
+                            color: control.Tapestra.Theme.alternateBackgroundColor
+                        }
                     }
                 }
             }
