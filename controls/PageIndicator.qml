@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
@@ -20,7 +18,12 @@ T.PageIndicator {
         id: dot
 
         required property int index
-        required property bool pressed
+        // The template hands each dot its press state as a context property,
+        // which it can set only on the context of an unbound delegate.
+        // qmllint disable unqualified
+        readonly property bool __current: dot.index === control.currentIndex
+        readonly property bool __pressed: pressed
+        // qmllint enable unqualified
 
         // An even size keeps the dot round on whole pixels.
         implicitHeight: {
@@ -30,7 +33,7 @@ T.PageIndicator {
         implicitWidth: dot.implicitHeight
         radius: dot.height / 2
         color: Tapestra.Theme.textColor
-        opacity: dot.index === control.currentIndex ? 1 : dot.pressed ? 0.67 : 0.33
+        opacity: dot.__current ? 1 : dot.__pressed ? 0.67 : 0.33
 
         // An animator of no duration never writes its value: without
         // animations the dot takes its opacity at once.
