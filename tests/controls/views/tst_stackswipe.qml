@@ -156,7 +156,7 @@ Item {
             wait(60)
             const x = ps[1].mapToItem(view, 0, 0).x
             verify(data.mirrored ? x < 0 && x > -310 : x > 0 && x < 310, "on its way: " + x)
-            tryVerify(() => !list.moving && Math.abs(ps[1].mapToItem(view, 0, 0).x) < 0.5, 1000)
+            tryVerify(() => Math.abs(ps[1].mapToItem(view, 0, 0).x) < 1e-6, 1000)
             // The pages lie the spacing apart.
             compare(ps[0].mapToItem(view, 0, 0).x, data.mirrored ? 310 : -310)
             compare(grabImage(view).pixel(150, 50), Qt.color("lime"))
