@@ -27,5 +27,21 @@ T.SwipeView {
         highlightMoveDuration: 250
         // Four view extents a second at most along the swipe.
         maximumFlickVelocity: 4 * (control.orientation === Qt.Horizontal ? width : height)
+
+        // A list laid out right to left keeps its pages at places worked out for
+        // its old width when it is resized, so the current page drifts out of view
+        // and later moves overshoot. Once the template has resized the pages, lay
+        // the list out anew (a change of its vertical direction, which a
+        // horizontal list does not otherwise use, rebuilds it) and put the
+        // current page back in view.
+        onWidthChanged: {
+            if (effectiveLayoutDirection === Qt.RightToLeft && orientation === ListView.Horizontal)
+                Qt.callLater(realign)
+        }
+        function realign() {
+            verticalLayoutDirection = ListView.BottomToTop
+            verticalLayoutDirection = ListView.TopToBottom
+            positionViewAtIndex(currentIndex, ListView.Beginning)
+        }
     }
 }

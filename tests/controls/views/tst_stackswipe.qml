@@ -162,6 +162,30 @@ Item {
             compare(grabImage(view).pixel(150, 50), Qt.color("lime"))
         }
 
+        // Right to left, the current page stays in view when the view narrows or widens.
+        function test_swipeMirroredResize_data() {
+            return [
+                { tag: "narrower", widths: [460, 200] },
+                { tag: "wider", widths: [200, 460] },
+                { tag: "steps", widths: [100, 460, 300, 150] },
+            ]
+        }
+        function test_swipeMirroredResize(data) {
+            const view = createTemporaryObject(swipeComponent, createTemporaryObject(mirrored, root), { width: 0 })
+            waitForRendering(view)
+            for (const index of [0, 1]) {
+                view.currentIndex = index
+                tryVerify(() => Math.abs(view.itemAt(index).mapToItem(view, 0, 0).x) < 1e-6, 1000)
+                for (const w of data.widths) {
+                    view.width = w
+                    wait(20)
+                }
+                tryVerify(() => Math.abs(view.itemAt(index).mapToItem(view, 0, 0).x) < 1e-6, 1000,
+                          "page " + index + " at " + view.itemAt(index).mapToItem(view, 0, 0).x)
+                compare(grabImage(view).pixel(10, 50), Qt.color(index === 0 ? "red" : "lime"))
+            }
+        }
+
         // A page change moves the list over 250 ms, also when it cannot be dragged.
         function test_swipeMove_data() {
             return [
