@@ -24,15 +24,27 @@ endfunction()
 # desktop's animations switched off (AnimationDurationFactor=0 in the global
 # configuration), so that every state is also checked to be reached at once.
 function(tamsel_add_qml_test name)
-    cmake_parse_arguments(arg "ANIMATIONS_OFF" "DIRECTORY" "ENVIRONMENT;DEPENDS" ${ARGN})
+    cmake_parse_arguments(arg "ANIMATIONS_OFF;ALLOW_WARNINGS" "DIRECTORY" "ENVIRONMENT;DEPENDS" ${ARGN})
+    # A suite fails on any warning: inside test functions through each TestCase's
+    # failOnWarning() in init(), outside them through the runner (quicktestmain.cpp),
+    # and a warning that Qt Test logged without failing ("QWARN") through ctest.
+    # ALLOW_WARNINGS lets a suite that must print some go without the last two.
+    if(arg_ALLOW_WARNINGS)
+        list(APPEND arg_ENVIRONMENT TAMSEL_ALLOW_STRAY_WARNINGS=1)
+    endif()
+    set(runs ${name})
     add_test(NAME ${name} COMMAND tamsel-quicktest -input ${arg_DIRECTORY})
     tamsel_test_environment(${name} ${arg_ENVIRONMENT})
     if(arg_ANIMATIONS_OFF)
         set(off ${name}_animations_off)
+        list(APPEND runs ${off})
         add_test(NAME ${off} COMMAND tamsel-quicktest -input ${arg_DIRECTORY})
         tamsel_test_environment(${off} TAMSEL_ANIMATIONS_OFF=1 ${arg_ENVIRONMENT})
         file(WRITE ${CMAKE_BINARY_DIR}/test-home/${off}/config/orvikglobals
              "[Orvik]\nAnimationDurationFactor=0\n")
+    endif()
+    if(NOT arg_ALLOW_WARNINGS)
+        set_tests_properties(${runs} PROPERTIES FAIL_REGULAR_EXPRESSION "QWARN  :")
     endif()
 endfunction()
 

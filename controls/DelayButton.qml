@@ -106,14 +106,18 @@ T.DelayButton {
                     }
                 }
             ]
+            // The time the fill takes to grow by one corner radius. A background of no
+            // width (or less) has no corner phase: the change is immediate.
+            readonly property int __cornerDuration: progressFillRect.parent.width > 0
+                ? Math.max(0, control.delay * (progressFillRect.leftRadius / progressFillRect.parent.width)) : 0
             transitions: Transition {
                 to: "normalHeight"
                 NumberAnimation {
                     property: "height"
-                    duration: control.delay * (progressFillRect.leftRadius / progressFillRect.parent.width)
+                    duration: progressFillRect.__cornerDuration
                 }
                 YAnimator {
-                    duration: control.delay * (progressFillRect.leftRadius / progressFillRect.parent.width)
+                    duration: progressFillRect.__cornerDuration
                 }
             }
         }

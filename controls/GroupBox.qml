@@ -20,6 +20,9 @@ T.GroupBox {
                              contentHeight + topPadding + bottomPadding)
 
     label: Label {
+        // Right to left whenever the group box is, also when only the group box is
+        // mirrored and its children inherit nothing.
+        LayoutMirroring.enabled: control.mirrored
         x: control.leftPadding
         width: control.availableWidth
         text: control.title

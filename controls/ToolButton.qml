@@ -55,15 +55,17 @@ T.ToolButton {
     contentItem: Impl.IconLabelContent {
         control: control
         text: control.Tapestra.MnemonicData.richTextLabel
+        // The arrow always stands at the trailing edge.
+        oppositeSideIndicator: true
     }
 
     // Most tool buttons have no arrow: the icon item exists only while it is shown.
     // Inside the right padding, on the left when mirrored, as right anchors would be,
-    // without an anchors object per button.
+    // without an anchors object per button. The place does not depend on whether
+    // the arrow shows: hiding it must not move it to the other side of the content.
     indicator: Loader {
-        // Placed only while shown: a button without an arrow follows nothing here.
-        x: visible ? (control.mirrored ? control.rightPadding : control.width - width - control.rightPadding) : 0
-        y: visible ? (control.height - height) / 2 : 0
+        x: control.mirrored ? control.rightPadding : control.width - width - control.rightPadding
+        y: (control.height - height) / 2
         visible: control.__showMenuArrow
         active: visible
 

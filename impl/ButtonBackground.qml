@@ -8,7 +8,14 @@ Impl.StandardRectangle {
 
     property T.AbstractButton control: background.parent as T.AbstractButton
 
-    property T.ButtonGroup buttonGroup: background.control?.T.ButtonGroup.group ?? null
+    // The group that the control's attached ButtonGroup.group names. Read through the
+    // watcher: reading the attached property here would attach an object to every
+    // button, and the templates would then never take a button that joined through
+    // addButton() out of its group when it is destroyed.
+    property T.ButtonGroup buttonGroup: background.__groupWatcher.group as T.ButtonGroup
+    readonly property Impl.ButtonGroupWatcher __groupWatcher: Impl.ButtonGroupWatcher {
+        button: background.control
+    }
     // Buttons whose parent lays them out with no gap touch and form one segmented row.
     property bool zeroOrLessSpacing: {
         const parentItem = background.control?.parent

@@ -22,7 +22,15 @@ Impl.StandardRectangle {
                              ?? (indicator.control as T.CheckDelegate)?.checkState ?? Qt.Unchecked
     property int symbolSize: Impl.Units.symbolSize(Math.min(indicator.width, indicator.height))
     property bool mirrored: indicator.control?.mirrored ?? false
-    readonly property bool controlHasContent: (indicator.control?.contentItem?.width ?? 0) > 0
+    // Whether the content shows anything: the toolkit gives the content item the whole
+    // available width, so its width says nothing.
+    readonly property bool controlHasContent: {
+        const content = indicator.control?.contentItem
+        if (!content)
+            return false
+        const layout = content as Impl.IconLabelLayout
+        return layout ? layout.hasIcon || layout.hasLabel : content.implicitWidth > 0
+    }
 
     // A delegate's whole row shows the press; its box does not fill as well.
     property bool highlightBackground: {

@@ -17,11 +17,22 @@ Impl.IconLabelLayout {
     property bool reserveSpaceForArrow: false
 
     // The indicator is on the trailing side when its centre lies on the trailing half.
+    // The style's own indicators say so by their mirroring, without the control's
+    // width: that width comes from the implicit width, which depends on these paddings.
     property bool oppositeSideIndicator: {
         const control = content.control
         const indicator = control?.indicator
         if (!indicator)
             return false
+        const check = indicator as Impl.CheckIndicator
+        if (check)
+            return check.controlHasContent ? check.mirrored !== content.mirrored : content.mirrored
+        const radio = indicator as Impl.RadioIndicator
+        if (radio)
+            return radio.controlHasContent ? radio.mirrored !== content.mirrored : content.mirrored
+        const toggle = indicator as Impl.SwitchIndicator
+        if (toggle)
+            return toggle.controlHasContent ? toggle.mirrored !== content.mirrored : content.mirrored
         const indicatorCentre = indicator.x + indicator.width / 2
         const controlCentre = control.width / 2
         return content.mirrored ? indicatorCentre <= controlCentre : indicatorCentre > controlCentre

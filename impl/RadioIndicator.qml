@@ -14,7 +14,15 @@ Impl.StandardRectangle {
 
     property T.AbstractButton control: indicator.parent as T.AbstractButton
     property bool mirrored: indicator.control?.mirrored ?? false
-    readonly property bool controlHasContent: (indicator.control?.contentItem?.width ?? 0) > 0
+    // Whether the content shows anything: the toolkit gives the content item the whole
+    // available width, so its width says nothing.
+    readonly property bool controlHasContent: {
+        const content = indicator.control?.contentItem
+        if (!content)
+            return false
+        const layout = content as Impl.IconLabelLayout
+        return layout ? layout.hasIcon || layout.hasLabel : content.implicitWidth > 0
+    }
 
     readonly property bool __highlightBackground: {
         const control = indicator.control

@@ -66,11 +66,12 @@ Impl.StandardRectangle {
         property bool loaded: false
         readonly property bool __smoothMotion: fill.loaded && !Tapestra.Settings.hasTransientTouchInput
 
-        anchors.fill: parent
-        anchors.leftMargin: !groove.horizontal ? 0 : groove.__fillFromRight ? fill.__endMargin : fill.__startMargin
-        anchors.rightMargin: !groove.horizontal ? 0 : groove.__fillFromRight ? fill.__startMargin : fill.__endMargin
-        anchors.topMargin: groove.vertical ? fill.__endMargin : 0
-        anchors.bottomMargin: groove.vertical ? fill.__startMargin : 0
+        // Placed by geometry, not by anchor margins: an application that mirrors its
+        // whole window would mirror the margins a second time.
+        x: !groove.horizontal ? 0 : groove.__fillFromRight ? fill.__endMargin : fill.__startMargin
+        y: groove.vertical ? fill.__endMargin : 0
+        width: groove.horizontal ? groove.width - fill.__startMargin - fill.__endMargin : groove.width
+        height: groove.vertical ? groove.height - fill.__startMargin - fill.__endMargin : groove.height
         radius: groove.radius
         color: Tapestra.Theme.alternateBackgroundColor
         border.width: Impl.Units.smallBorder

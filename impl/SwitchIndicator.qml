@@ -15,7 +15,15 @@ Item {
 
     property T.AbstractButton control: indicator.parent as T.AbstractButton
     property bool mirrored: indicator.control?.mirrored ?? false
-    readonly property bool controlHasContent: (indicator.control?.contentItem?.width ?? 0) > 0
+    // Whether the content shows anything: the toolkit gives the content item the whole
+    // available width, so its width says nothing.
+    readonly property bool controlHasContent: {
+        const content = indicator.control?.contentItem
+        if (!content)
+            return false
+        const layout = content as Impl.IconLabelLayout
+        return layout ? layout.hasIcon || layout.hasLabel : content.implicitWidth > 0
+    }
 
     // Only the switch templates have a visual position.
     readonly property real __visualPosition: (indicator.control as T.Switch)?.visualPosition
@@ -53,14 +61,19 @@ Item {
         border.color: Impl.Theme.separatorColor()
     }
 
-    // Anchored to the handle's centre, so it follows the handle's motion frame by frame.
+    // Bound to the handle's centre, so it follows the handle's motion frame by frame.
+    // Geometry, not anchors: an application that mirrors its whole window would
+    // mirror the anchors a second time, on top of the mirrored visual position.
     Impl.StandardRectangle {
         id: fillEffectRect
 
-        anchors.left: indicator.__fillFromRight ? handle.horizontalCenter : background.left
-        anchors.right: indicator.__fillFromRight ? background.right : handle.horizontalCenter
-        anchors.top: background.top
-        anchors.bottom: background.bottom
+        readonly property real __handleCentre: handle.x + handle.width / 2
+
+        x: indicator.__fillFromRight ? fillEffectRect.__handleCentre : background.x
+        y: background.y
+        width: indicator.__fillFromRight ? background.x + background.width - fillEffectRect.__handleCentre
+                                         : fillEffectRect.__handleCentre - background.x
+        height: background.height
         visible: fillEffectRect.width > handle.width / 2
         radius: fillEffectRect.height / 2
         color: indicator.Tapestra.Theme.alternateBackgroundColor

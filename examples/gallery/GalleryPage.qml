@@ -1,49 +1,46 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 
-// A page shows its sample twice, side by side: as it is and disabled.
+// A page shows its sample twice, side by side in columns of equal width: as it is
+// and disabled.
 ScrollView {
     id: page
 
     required property Component sample
 
+    readonly property int margin: 16
+    readonly property int gap: 24
+    readonly property real columnWidth: Math.floor((page.availableWidth - 2 * page.margin - page.gap) / 2)
+
     contentWidth: availableWidth
+    contentHeight: halves.y + halves.height + page.margin
 
-    GridLayout {
-        width: page.availableWidth
-        columns: 2
-        columnSpacing: 24
-        rowSpacing: 8
+    Row {
+        id: halves
+        x: page.margin
+        y: 12
+        spacing: page.gap
 
-        Label {
-            text: qsTr("Enabled")
-            font.bold: true
-            Layout.topMargin: 12
-            Layout.leftMargin: 16
-        }
-        Label {
-            text: qsTr("Disabled")
-            font.bold: true
-            Layout.topMargin: 12
-        }
-        Loader {
-            sourceComponent: page.sample
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1   // both columns share the width evenly
-            Layout.alignment: Qt.AlignTop
-            Layout.leftMargin: 16
-            Layout.bottomMargin: 16
-        }
-        Loader {
-            sourceComponent: page.sample
-            enabled: false
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            Layout.alignment: Qt.AlignTop
-            Layout.rightMargin: 16
-            Layout.bottomMargin: 16
+        Repeater {
+            model: [qsTr("Enabled"), qsTr("Disabled")]
+            delegate: Column {
+                id: half
+                required property string modelData
+                required property int index
+                width: page.columnWidth
+                spacing: 8
+
+                Label {
+                    text: half.modelData
+                    font.bold: true
+                }
+                Loader {
+                    width: half.width
+                    sourceComponent: page.sample
+                    enabled: half.index === 0
+                }
+            }
         }
     }
 }

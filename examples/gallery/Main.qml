@@ -29,6 +29,13 @@ ApplicationWindow {
     property string currentPage: Gallery.initialPage || "buttons"
     readonly property int currentIndex: Math.max(0, pageNames.indexOf(currentPage))
     readonly property bool pageReady: pageLoader.status === Loader.Ready
+    // What the screenshots' names say besides page and scheme.
+    readonly property bool tabletMode: (tabletSwitch.item as Switch)?.checked ?? false
+
+    // Right to left the way applications do it: the whole window mirrored, inherited
+    // by everything in it.
+    LayoutMirroring.enabled: Gallery.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     width: 1100
     height: 760
@@ -57,7 +64,13 @@ ApplicationWindow {
                 checked: Gallery.colorScheme === "TamselDark"
                 onToggled: Gallery.colorScheme = checked ? "TamselDark" : "TamselLight"
             }
+            Switch {
+                text: qsTr("&Right to left")
+                checked: Gallery.rightToLeft
+                onToggled: Gallery.rightToLeft = checked
+            }
             Loader {
+                id: tabletSwitch
                 active: Gallery.frameworkAvailable
                 source: "TabletModeSwitch.qml"
             }
@@ -67,6 +80,8 @@ ApplicationWindow {
     ListView {
         id: navigation
         width: 190
+        // Anchored on all sides it has, so that it moves to the right when mirrored.
+        anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         model: window.pages

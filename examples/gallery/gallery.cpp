@@ -114,7 +114,7 @@ bool writeEntry(const QString &path, const QString &group, const QString &key, c
 } // namespace GalleryConfig
 
 Gallery::Gallery(const Options &options, QObject *parent)
-    : QObject(parent), m_options(options)
+    : QObject(parent), m_options(options), m_rightToLeft(options.rightToLeft)
 {
     m_colorScheme = GalleryConfig::readEntry(globalsPath(), QStringLiteral("General"),
                                              QStringLiteral("ColorScheme"));
@@ -155,4 +155,12 @@ void Gallery::setColorScheme(const QString &name)
     QEvent event(QEvent::ApplicationPaletteChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
     emit colorSchemeChanged();
+}
+
+void Gallery::setRightToLeft(bool rightToLeft)
+{
+    if (rightToLeft == m_rightToLeft)
+        return;
+    m_rightToLeft = rightToLeft;
+    emit rightToLeftChanged();
 }

@@ -22,6 +22,8 @@ class Gallery : public QObject
     Q_PROPERTY(bool screenshotMode READ screenshotMode CONSTANT FINAL)
     Q_PROPERTY(QString styleName READ styleName CONSTANT FINAL)
     Q_PROPERTY(QString initialPage READ initialPage CONSTANT FINAL)
+    // The whole window mirrored, as a right-to-left application mirrors it.
+    Q_PROPERTY(bool rightToLeft READ rightToLeft WRITE setRightToLeft NOTIFY rightToLeftChanged FINAL)
 
 public:
     struct Options {
@@ -30,6 +32,7 @@ public:
         QString initialPage;
         bool frameworkAvailable = false;
         bool screenshotMode = false;
+        bool rightToLeft = false;
     };
 
     explicit Gallery(const Options &options, QObject *parent = nullptr);
@@ -46,6 +49,9 @@ public:
     QString styleName() const { return m_options.styleName; }
     QString initialPage() const { return m_options.initialPage; }
 
+    bool rightToLeft() const { return m_rightToLeft; }
+    void setRightToLeft(bool rightToLeft);
+
     QString globalsPath() const;
 
     static QString lightScheme() { return QStringLiteral("TamselLight"); }
@@ -53,10 +59,12 @@ public:
 
 signals:
     void colorSchemeChanged();
+    void rightToLeftChanged();
 
 private:
     Options m_options;
     QString m_colorScheme;
+    bool m_rightToLeft = false;
 };
 
 namespace GalleryConfig {

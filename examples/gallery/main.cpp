@@ -1,7 +1,8 @@
 // The Tamsel gallery: every control of the style, one page per group.
 //
 // Runs from the build tree: it adds the build's QML modules and plug-ins to the search
-// paths. With --screenshots DIR it renders each page to DIR/<page>.png offscreen and exits.
+// paths. With --screenshots DIR it renders each page to a PNG file in DIR offscreen and
+// exits; the file name gives the page, scheme, tablet mode, scale and direction.
 
 #include "gallery.h"
 
@@ -143,6 +144,13 @@ bool isBlank(const QImage &image)
     return true;
 }
 
+// What a screenshot shows besides its page: "light-desktop-1x-ltr", say.
+QString shotSuffix(const QString &scheme, bool tabletMode, qreal scale, bool rightToLeft)
+{
+    return schemeSuffix(scheme) + (tabletMode ? QStringLiteral("-tablet") : QStringLiteral("-desktop"))
+        + u'-' + QString::number(scale) + u'x' + (rightToLeft ? QStringLiteral("-rtl") : QStringLiteral("-ltr"));
+}
+
 int takeScreenshots(QQuickWindow *window, Gallery &gallery, const QStringList &schemes,
                     const QStringList &pages, const QString &dirPath)
 {
@@ -180,9 +188,9 @@ int takeScreenshots(QQuickWindow *window, Gallery &gallery, const QStringList &s
                 firstScheme.insert(page, pageArea);
             else if (pageArea != firstScheme.value(page))
                 schemeChangedSomething = true;
-            QString name = page;
-            if (schemes.size() > 1)
-                name += u'-' + schemeSuffix(scheme);
+            const QString name = page + u'-'
+                + shotSuffix(scheme, window->property("tabletMode").toBool(), window->devicePixelRatio(),
+                             gallery.rightToLeft());
             const QString file = absDir + u'/' + name + QStringLiteral(".png");
             if (!image.save(file)) {
                 std::fprintf(stderr, "tamsel-gallery: cannot write %s\n", qPrintable(file));
@@ -228,11 +236,14 @@ int main(int argc, char **argv)
         QStringLiteral("Colour scheme: light, dark, another scheme's name, or both (with --screenshots)."),
         QStringLiteral("scheme"));
     const QCommandLineOption tabletOption(QStringLiteral("tablet"), QStringLiteral("Start in tablet mode."));
+    const QCommandLineOption rtlOption(QStringLiteral("rtl"),
+        QStringLiteral("Start right to left: the whole window mirrored."));
     const QCommandLineOption screenshotsOption(QStringLiteral("screenshots"),
-        QStringLiteral("Render each page to <dir>/<page>.png offscreen and exit."), QStringLiteral("dir"));
+        QStringLiteral("Render each page offscreen to <dir>/<page>-<scheme>-<desktop|tablet>-<scale>x-<ltr|rtl>.png "
+                       "and exit."), QStringLiteral("dir"));
     const QCommandLineOption pageOption(QStringLiteral("page"),
         QStringLiteral("Show (or render) only the page <name>."), QStringLiteral("name"));
-    parser.addOptions({styleOption, schemeOption, tabletOption, screenshotsOption, pageOption});
+    parser.addOptions({styleOption, schemeOption, tabletOption, rtlOption, screenshotsOption, pageOption});
     parser.process(app);
 
     const bool screenshots = parser.isSet(screenshotsOption);
@@ -275,6 +286,7 @@ int main(int argc, char **argv)
     options.styleName = QQuickStyle::name();
     options.initialPage = parser.value(pageOption);
     options.screenshotMode = screenshots;
+    options.rightToLeft = parser.isSet(rtlOption);
     {
         // The tablet switch needs the framework; until it exists the gallery goes without.
         QQmlComponent probe(&engine);

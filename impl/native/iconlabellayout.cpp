@@ -272,18 +272,19 @@ void IconLabelLayoutPrivate::updateImplicitSize()
         gap = iconCounts && iconItem->implicitWidth() > 0 ? spacing : 0.0;
     }
     switch (display) {
-    case IconLabelLayout::IconOnly:
-    case IconLabelLayout::TextOnly:
-        contentWidth = std::max(iconWidth, labelWidth);
+    case IconLabelLayout::TextBesideIcon:
+        contentWidth = (iconWidth + labelWidth) + gap;
         contentHeight = std::max(iconHeight, labelHeight);
         break;
     case IconLabelLayout::TextUnderIcon:
         contentWidth = std::max(iconWidth, labelWidth);
         contentHeight = (iconHeight + labelHeight) + gap;
         break;
-    case IconLabelLayout::TextBesideIcon:
+    case IconLabelLayout::IconOnly:
+    case IconLabelLayout::TextOnly:
     default:
-        contentWidth = (iconWidth + labelWidth) + gap;
+        // Any other value asks for the larger of the two, as the single-item modes do.
+        contentWidth = std::max(iconWidth, labelWidth);
         contentHeight = std::max(iconHeight, labelHeight);
         break;
     }

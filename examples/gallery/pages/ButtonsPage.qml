@@ -35,6 +35,16 @@ GalleryPage {
                 }
             }
 
+            // States the template lets a page force, to show them without a pointer.
+            Flow {
+                spacing: 8
+                Layout.fillWidth: true
+                Button { text: qsTr("Down"); down: true }
+                Button { text: qsTr("Checked"); checkable: true; checked: true }
+                Button { text: qsTr("Highlighted"); highlighted: true }
+                Button { text: qsTr("Flat, down"); flat: true; down: true }
+            }
+
             Label { text: qsTr("Tool buttons") }
             Flow {
                 spacing: 8
@@ -53,6 +63,14 @@ GalleryPage {
                 }
             }
 
+            Flow {
+                spacing: 8
+                Layout.fillWidth: true
+                ToolButton { text: qsTr("Down"); down: true }
+                ToolButton { text: qsTr("Checked"); checkable: true; checked: true }
+                ToolButton { text: qsTr("Menu"); __showMenuArrow: true }
+            }
+
             Label { text: qsTr("Round buttons") }
             Flow {
                 spacing: 8
@@ -67,12 +85,26 @@ GalleryPage {
                 RoundButton { text: qsTr("&Round"); flat: true }
             }
 
+            Flow {
+                spacing: 8
+                Layout.fillWidth: true
+                RoundButton { text: "D"; down: true }
+                RoundButton { text: "C"; checkable: true; checked: true }
+                RoundButton { text: "H"; highlighted: true }
+            }
+
             Label { text: qsTr("Delay buttons") }
             Flow {
                 spacing: 8
                 Layout.fillWidth: true
                 DelayButton { text: qsTr("&Hold to confirm"); delay: 1500 }
                 DelayButton { text: qsTr("Half &way"); progress: 0.5 }
+            }
+            Flow {
+                spacing: 8
+                Layout.fillWidth: true
+                DelayButton { text: qsTr("Down"); down: true }
+                DelayButton { text: qsTr("Checked"); checked: true; progress: 1 }
             }
         }
     }

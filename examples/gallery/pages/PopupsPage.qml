@@ -74,10 +74,12 @@ GalleryPage {
                 }
             }
 
+            // Below all the buttons, even when they wrap, so that it covers none of them.
             Menu {
                 id: menu
-                parent: menuButton
-                y: menuButton.height
+                parent: openers
+                x: menuButton.x
+                y: openers.height + 4
                 MenuItem {
                     text: qsTr("Cu&t")
                     icon.source: "qrc:/qt/qml/TamselGallery/icons/edit-delete.svg"
@@ -99,9 +101,10 @@ GalleryPage {
                 standardButtons: Dialog.Save | Dialog.Discard | Dialog.Cancel
                 // Not modal in screenshots, so the menu beside it is not dimmed.
                 modal: !Gallery.screenshotMode
-                // Beside the open menu in screenshots, centred otherwise.
-                x: Gallery.screenshotMode ? sample.width - implicitWidth : (sample.width - implicitWidth) / 2
-                y: bars.y + openers.y + openers.height + 8
+                // Below the open menu in screenshots, so that neither covers the other;
+                // centred under the buttons otherwise.
+                x: (sample.width - implicitWidth) / 2
+                y: bars.y + openers.y + openers.height + 4 + (Gallery.screenshotMode ? menu.height + 8 : 0)
                 Label { text: qsTr("The document has unsaved changes.") }
             }
 

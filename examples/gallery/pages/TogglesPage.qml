@@ -48,6 +48,18 @@ GalleryPage {
             Label { text: qsTr("Switches"); Layout.topMargin: 8 }
             Switch { text: qsTr("&Notifications"); checked: true }
             Switch { text: qsTr("S&ounds") }
+
+            // States the template lets a page force, to show them without a pointer.
+            Label { text: qsTr("Down"); Layout.topMargin: 8 }
+            Flow {
+                spacing: 8
+                Layout.fillWidth: true
+                CheckBox { text: qsTr("Check box"); down: true }
+                CheckBox { text: qsTr("Checked"); checked: true; down: true }
+                RadioButton { text: qsTr("Radio button"); down: true }
+                Switch { text: qsTr("Switch"); down: true }
+                Switch { text: qsTr("Checked"); checked: true; down: true }
+            }
         }
     }
 }

@@ -174,6 +174,34 @@ Item {
                 compare(radius, cornerRadius)
         }
 
+        // No width or less: the corner phase never takes a negative time and nothing
+        // divides by zero, also once the fill's height transition exists.
+        function test_degenerateWidth_data() {
+            return [{ tag: "negative", width: -10 }, { tag: "zero", width: 0 }]
+        }
+        function test_degenerateWidth(data) {
+            const control = create({ delay: 50 })
+            const fill = fillOf(control)
+            let activated = 0
+            control.activated.connect(() => ++activated)
+            control.forceActiveFocus(Qt.TabFocusReason)
+            keyPress(Qt.Key_Space)
+            tryCompare(control, "progress", 1, 2000)
+            keyRelease(Qt.Key_Space)
+            compare(activated, 1)
+            verify(control.checked)
+            const animations = fill.transitions[0].animations
+            compare(animations.length, 2)
+            control.width = data.width
+            verify(!fill.visible)
+            for (let i = 0; i < animations.length; ++i)
+                compare(animations[i].duration, 0)
+            // Back to a real width, the corner phase takes its time again.
+            control.width = 200
+            for (let i = 0; i < animations.length; ++i)
+                compare(animations[i].duration, Math.trunc(50 * cornerRadius / 200))
+        }
+
         function test_releaseEarlyDrains() {
             const control = create({ delay: 400 })
             let activated = 0

@@ -85,6 +85,11 @@ Item {
         }
     }
 
+    Component {
+        id: groupComponent
+        ButtonGroup {}
+    }
+
     ButtonTestCase {
         id: testCase
         name: "PushButtons"
@@ -466,6 +471,37 @@ Item {
             compare(loader.item, null)
         }
 
+        // Hiding a tool button or switching its arrow off leaves the arrow's place alone:
+        // the arrow does not jump to the other side of the content, and the button's size
+        // does not run round through the content's paddings.
+        function test_toolButtonArrowHidden_data() {
+            return [{ tag: "ltr", mirrored: false }, { tag: "rtl", mirrored: true }]
+        }
+        function test_toolButtonArrowHidden(data) {
+            const control = create("ToolButton", { text: "Menu", __showMenuArrow: true },
+                                   data.mirrored ? mirroredParent(root) : root)
+            const loader = menuArrowOf(control)
+            const place = () => data.mirrored ? control.rightPadding
+                                              : control.width - loader.width - control.rightPadding
+            compare(loader.x, place())
+            const widthWith = control.implicitWidth
+            const paddingWith = control.contentItem.rightPadding
+            control.__showMenuArrow = false
+            verify(control.implicitWidth < widthWith)
+            compare(control.contentItem.rightPadding, paddingWith - loader.width - control.spacing)
+            compare(loader.x, place())
+            control.__showMenuArrow = true
+            compare(control.implicitWidth, widthWith)
+            compare(loader.x, place())
+            control.visible = false
+            compare(loader.x, place())
+            control.visible = true
+            verify(loader.item)
+            compare(control.implicitWidth, widthWith)
+            compare(control.contentItem.rightPadding, paddingWith)
+            compare(loader.x, place())
+        }
+
         // Mirrored, the arrow stands at the left edge and the content keeps room for it there.
         function test_toolButtonMenuArrowMirrored() {
             const control = create("ToolButton", { text: "Menu", width: 200, __showMenuArrow: true },
@@ -505,6 +541,42 @@ Item {
             verify(!row.first.checked)
             verify(row.last.checked)
             compare(row.group.checkedButton, row.last)
+        }
+
+        // A button that joined a group through addButton() or the group's buttons list
+        // and dies while the group lives leaves the group: the group must not keep it
+        // (it would touch the dead button later, in its own destructor at the latest).
+        function test_groupedButtonDestroyed_data() {
+            const rows = []
+            for (const kind of Object.keys(kinds)) {
+                for (const way of ["addButton", "buttons", "attached"])
+                    rows.push({ tag: kind + " " + way, kind: kind, way: way })
+            }
+            return rows
+        }
+        function test_groupedButtonDestroyed(data) {
+            const group = createTemporaryObject(groupComponent, root)
+            const buttons = []
+            for (let i = 0; i < 3; ++i)
+                buttons.push(kinds[data.kind].component.createObject(root, { text: "B" + i, checkable: true }))
+            if (data.way === "addButton")
+                buttons.forEach(button => group.addButton(button))
+            else if (data.way === "buttons")
+                group.buttons = buttons
+            else
+                buttons.forEach(button => button.ButtonGroup.group = group)
+            compare(group.buttons.length, 3)
+            waitForRendering(root)
+            const doomed = buttons[1]
+            doomed.destroy()
+            tryCompare(group.buttons, "length", 2)
+            verify(group.buttons.indexOf(buttons[0]) >= 0 && group.buttons.indexOf(buttons[2]) >= 0)
+            // The group still works with the buttons that remain.
+            buttons[2].checked = true
+            compare(group.checkedButton, buttons[2])
+            buttons[0].destroy()
+            buttons[2].destroy()
+            tryCompare(group.buttons, "length", 0)
         }
 
         // A disabled button keeps its fill but loses its focus border and its shadow,

@@ -166,6 +166,27 @@ Item {
             compare(control.indicator.x, mediumSpacing + (300 - 2 * mediumSpacing - w) / 2)
         }
 
+        // The toolkit gives the content item the whole available width, so a toggle
+        // without text or icon has a content item that shows nothing: the indicator
+        // stands centred. With text it moves to the leading edge.
+        function test_withoutText_data() {
+            return kindRows([{ tag: "", mirrored: false }, { tag: "mirrored", mirrored: true }])
+        }
+        function test_withoutText(data) {
+            const control = create(data.kind, { width: 300 }, data.mirrored ? mirroredParent(root) : root)
+            verify(control.contentItem.width > 0)
+            const w = fontHeight * kinds[data.kind].widthFactor
+            const centred = mediumSpacing + (300 - 2 * mediumSpacing - w) / 2
+            compare(control.indicator.x, centred)
+            control.text = "Option"
+            compare(control.indicator.x, data.mirrored ? 300 - w - control.rightPadding : control.leftPadding)
+            control.text = ""
+            compare(control.indicator.x, centred)
+            // A click on the centred indicator toggles the control.
+            mouseClick(control, 150, control.height / 2)
+            verify(control.checked)
+        }
+
         // CheckBox and RadioButton follow the style hint; Switch keeps the template's
         // default, which inherits from the enclosing control.
         function test_hoverRule() {

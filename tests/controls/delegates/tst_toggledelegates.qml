@@ -51,6 +51,49 @@ TestCase {
         return rows
     }
 
+    // Every warning is a fault: binding loops, failed bindings, bad anchors.
+    function init() {
+        failOnWarning(/./)
+    }
+
+    // Equal left and right paddings: the indicator's side is known without the
+    // delegate's final width, which comes from the paddings. At the implicit width and
+    // at given widths, and while the user drags across the indicator.
+    function test_equalPaddings_data() {
+        const rows = []
+        for (const k of kinds.filter(k => k.toggle)) {
+            for (const padding of [16, 20, 100]) {
+                for (const width of [0, 300, 500]) {
+                    rows.push(Object.assign({}, k, { tag: `${k.kind}: ${padding}/${padding} width ${width || "implicit"}`,
+                                                    padding: padding, width: width }))
+                }
+            }
+        }
+        return rows
+    }
+    function test_equalPaddings(data) {
+        const properties = { text: "Option", leftPadding: data.padding, rightPadding: data.padding }
+        if (data.width)
+            properties.width = data.width
+        const delegate = createTemporaryObject(data.component, testCase, properties)
+        verify(delegate)
+        const indicator = delegate.indicator
+        const content = delegate.contentItem
+        compare(indicator.x, delegate.width - indicator.width - data.padding)
+        verify(content.oppositeSideIndicator)
+        compare(content.rightPadding, indicator.width + delegate.spacing)
+        verify(content.x + content.labelRect.x + content.labelRect.width <= indicator.x - delegate.spacing + 0.5,
+               "the label ends before the indicator")
+        if (!data.width)
+            compare(delegate.implicitWidth, content.implicitWidth + 2 * data.padding)
+        const y = indicator.y + indicator.height / 2
+        mousePress(delegate, indicator.x + indicator.width / 2, y)
+        for (const dx of [-10, -30, 10, 30])
+            mouseMove(delegate, indicator.x + indicator.width / 2 + dx, y)
+        mouseRelease(delegate, indicator.x + indicator.width / 2 + 30, y)
+        compare(indicator.x, delegate.width - indicator.width - data.padding)
+    }
+
     function create(data, properties) {
         const delegate = createTemporaryObject(data.component, testCase,
                                                Object.assign({ width: 300 }, properties))

@@ -13,6 +13,11 @@ TestCase {
     visible: true
     when: windowShown
 
+    // Every warning is a fault here: binding loops, failed bindings, bad anchors.
+    function init() {
+        failOnWarning(/./)
+    }
+
     Item {
         id: anchorItem
         x: 200

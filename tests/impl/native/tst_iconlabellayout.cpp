@@ -157,9 +157,12 @@ void tst_IconLabelLayout::layout_data()
                                                 << QRectF();
     QTest::newRow("text only") << 1 << false << 6.0 << 6.0 << center << 16 << true << row << QSizeF(53, 22)
                                << available << QRectF() << QRectF(29.85, 2.4, 40.3, 17.2);
-    // Any other value lays out as text beside the icon.
-    QTest::newRow("unknown display") << 7 << false << 6.0 << 6.0 << center << 16 << true << row << QSizeF(73, 22)
+    // Any other value lays out as text beside the icon, but asks only for the larger
+    // of the two widths: 41 + 12, not 16 + 4 + 41 + 12.
+    QTest::newRow("unknown display") << 7 << false << 6.0 << 6.0 << center << 16 << true << row << QSizeF(53, 22)
                                      << available << QRectF(19, 3, 17, 16) << QRectF(39.85, 2.4, 40.3, 17.2);
+    QTest::newRow("negative display") << -1 << false << 6.0 << 6.0 << center << 16 << true << row << QSizeF(53, 22)
+                                      << available << QRectF(19, 3, 17, 16) << QRectF(39.85, 2.4, 40.3, 17.2);
 }
 
 void tst_IconLabelLayout::layout()

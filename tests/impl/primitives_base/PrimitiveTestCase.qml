@@ -5,6 +5,12 @@ import QtTest
 TestCase {
     when: windowShown
 
+    // Every warning is a fault here: binding loops, failed bindings, bad anchors. A
+    // test case with an init() of its own asks for the same.
+    function init() {
+        failOnWarning(/./)
+    }
+
     function sameColor(actual, expected): bool {
         const a = Qt.color(actual)
         const e = Qt.color(expected)

@@ -51,6 +51,7 @@ Item {
         property QtObject substitute
 
         function init() {
+            failOnWarning(/./)
             const theme = FrameworkLayer.theme(Impl.Theme)
             for (const name of colorNames)
                 savedColors[name] = theme[name]

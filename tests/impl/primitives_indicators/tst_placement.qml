@@ -24,7 +24,7 @@ PrimitiveTestCase {
             rightPadding: 7
             topPadding: 3
             bottomPadding: 9
-            contentItem: Item {}
+            contentItem: Item { implicitWidth: 40 }
             indicator: Impl.CheckIndicator {}
         }
     }
@@ -38,7 +38,7 @@ PrimitiveTestCase {
             rightPadding: 7
             topPadding: 3
             bottomPadding: 9
-            contentItem: Item {}
+            contentItem: Item { implicitWidth: 40 }
             indicator: Impl.CheckIndicator {
                 control: control
                 mirrored: !control.mirrored
@@ -54,7 +54,7 @@ PrimitiveTestCase {
             rightPadding: 7
             topPadding: 3
             bottomPadding: 9
-            contentItem: Item {}
+            contentItem: Item { implicitWidth: 40 }
             indicator: Impl.RadioIndicator {}
         }
     }
@@ -68,7 +68,7 @@ PrimitiveTestCase {
             rightPadding: 7
             topPadding: 3
             bottomPadding: 9
-            contentItem: Item {}
+            contentItem: Item { implicitWidth: 40 }
             indicator: Impl.RadioIndicator {
                 control: control
                 mirrored: !control.mirrored
@@ -84,7 +84,7 @@ PrimitiveTestCase {
             rightPadding: 7
             topPadding: 3
             bottomPadding: 9
-            contentItem: Item {}
+            contentItem: Item { implicitWidth: 40 }
             indicator: Impl.SwitchIndicator {}
         }
     }
@@ -98,7 +98,7 @@ PrimitiveTestCase {
             rightPadding: 7
             topPadding: 3
             bottomPadding: 9
-            contentItem: Item {}
+            contentItem: Item { implicitWidth: 40 }
             indicator: Impl.SwitchIndicator {
                 control: control
                 mirrored: !control.mirrored
@@ -133,8 +133,10 @@ PrimitiveTestCase {
                             width: family.width, x: family.trailing !== rtl ? right : left })
                 rows.push({ tag: family.name + ", " + dir + ", no content", component: family.component,
                             rtl: rtl, content: "none", width: family.width, x: centre })
-                rows.push({ tag: family.name + ", " + dir + ", content 0 wide", component: family.component,
-                            rtl: rtl, content: "zero", width: family.width, x: centre })
+                // The toolkit gives the content item the available width: what counts is
+                // whether it has anything to show.
+                rows.push({ tag: family.name + ", " + dir + ", content showing nothing", component: family.component,
+                            rtl: rtl, content: "empty", width: family.width, x: centre })
             }
         }
         return rows
@@ -147,8 +149,10 @@ PrimitiveTestCase {
         compare(control.mirrored, data.rtl)
         if (data.content === "none")
             control.contentItem = null
-        else if (data.content === "zero")
-            control.contentItem.width = 0
+        else if (data.content === "empty")
+            control.contentItem.implicitWidth = 0
+        if (control.contentItem)
+            compare(control.contentItem.width, 188)
         const indicator = control.indicator
         compare(indicator.control, control)
         compare(indicator.width, data.width)

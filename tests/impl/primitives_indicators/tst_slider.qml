@@ -23,8 +23,6 @@ PrimitiveTestCase {
         id: slider
         T.Slider {
             id: control
-            property bool rtl: false
-            LayoutMirroring.enabled: rtl
             width: horizontal ? 300 : 40
             height: horizontal ? 40 : 300
             padding: 0
@@ -41,8 +39,6 @@ PrimitiveTestCase {
         id: rangeSlider
         T.RangeSlider {
             id: control
-            property bool rtl: false
-            LayoutMirroring.enabled: rtl
             width: horizontal ? 300 : 40
             height: horizontal ? 40 : 300
             padding: 0
@@ -79,6 +75,26 @@ PrimitiveTestCase {
                 control: control
             }
         }
+    }
+    // A window content mirrored the usual way: inherited by every item inside.
+    Component {
+        id: mirroredWindowContent
+        Item {
+            width: 400
+            height: 400
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+        }
+    }
+    // rtl "alone" mirrors the control only, "inherited" the whole content around it.
+    function createMirrored(component, rtl, properties) {
+        const parentItem = rtl === "inherited" ? createTemporaryObject(mirroredWindowContent, testCase) : testCase
+        const control = createTemporaryObject(component, parentItem, properties)
+        // At once, before anything can move.
+        if (rtl === true || rtl === "alone")
+            control.LayoutMirroring.enabled = true
+        compare(control.mirrored, !!rtl)
+        return control
     }
     Component {
         id: bareGroove
@@ -154,17 +170,21 @@ PrimitiveTestCase {
             { tag: "rtl 0", rtl: true, position: 0, handle: 282, fill: [288, 294] },
             { tag: "rtl 0.3", rtl: true, position: 0.3, handle: 197.4, fill: [203.4, 294] },
             { tag: "rtl 1", rtl: true, position: 1, handle: 0, fill: [6, 294] },
+            { tag: "inherited rtl 0", rtl: "inherited", position: 0, handle: 282, fill: [288, 294] },
+            { tag: "inherited rtl 0.3", rtl: "inherited", position: 0.3, handle: 197.4, fill: [203.4, 294] },
+            { tag: "inherited rtl 1", rtl: "inherited", position: 1, handle: 0, fill: [6, 294] },
             // Vertical: from the bottom up, whatever the direction.
             { tag: "vertical 0.25", vertical: true, position: 0.25, handle: 211.5, fill: [217.5, 294] },
             { tag: "vertical 1", vertical: true, position: 1, handle: 0, fill: [6, 294] },
             { tag: "vertical rtl 0.25", vertical: true, rtl: true, position: 0.25, handle: 211.5,
               fill: [217.5, 294] },
+            { tag: "vertical inherited rtl 0.25", vertical: true, rtl: "inherited", position: 0.25,
+              handle: 211.5, fill: [217.5, 294] },
         ]
     }
     function test_fill(data) {
-        const control = createTemporaryObject(slider, testCase, {
-            rtl: !!data.rtl, value: data.position,
-            orientation: data.vertical ? Qt.Vertical : Qt.Horizontal })
+        const control = createMirrored(slider, data.rtl, {
+            value: data.position, orientation: data.vertical ? Qt.Vertical : Qt.Horizontal })
         const handle = control.handle
         const along = data.vertical ? handle.y : handle.x
         const across = data.vertical ? handle.x : handle.y
@@ -191,13 +211,15 @@ PrimitiveTestCase {
             { tag: "0.2 to 0.6", first: 0.2, second: 0.6, handles: [56.4, 169.2], fill: [62.4, 181.2] },
             { tag: "rtl 0.2 to 0.6", rtl: true, first: 0.2, second: 0.6, handles: [225.6, 112.8],
               fill: [118.8, 237.6] },
+            { tag: "inherited rtl 0.2 to 0.6", rtl: "inherited", first: 0.2, second: 0.6,
+              handles: [225.6, 112.8], fill: [118.8, 237.6] },
             { tag: "vertical 0.2 to 0.6", vertical: true, first: 0.2, second: 0.6, handles: [225.6, 112.8],
               fill: [118.8, 237.6] },
         ]
     }
     function test_rangeFill(data) {
-        const control = createTemporaryObject(rangeSlider, testCase, {
-            rtl: !!data.rtl, "first.value": data.first, "second.value": data.second,
+        const control = createMirrored(rangeSlider, data.rtl, {
+            "first.value": data.first, "second.value": data.second,
             orientation: data.vertical ? Qt.Vertical : Qt.Horizontal })
         const groove = control.background
         verify(groove.isRangeSlider)
@@ -215,10 +237,11 @@ PrimitiveTestCase {
         return [
             { tag: "ltr", rtl: false, grooveX: 5 - 3, width: 300 - 5 - 10 + 6 },
             { tag: "rtl", rtl: true, grooveX: 10 - 3, width: 300 - 5 - 10 + 6 },
+            { tag: "inherited rtl", rtl: "inherited", grooveX: 10 - 3, width: 300 - 5 - 10 + 6 },
         ]
     }
     function test_unequalHandles(data) {
-        const control = createTemporaryObject(rangeSlider, testCase, { rtl: data.rtl })
+        const control = createMirrored(rangeSlider, data.rtl, {})
         control.first.handle.width = 10
         control.second.handle.width = 20
         const groove = control.background
