@@ -47,6 +47,8 @@ T.PageIndicator {
 
     contentItem: Row {
         spacing: control.spacing
+        // Right to left also when only the control is mirrored.
+        LayoutMirroring.enabled: control.mirrored
 
         Repeater {
             model: control.count

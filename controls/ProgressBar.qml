@@ -36,6 +36,7 @@ T.ProgressBar {
             id: progressFill
 
             // From the leading edge over the full height.
+            x: control.mirrored ? progressFill.parent.width - progressFill.width : 0
             height: progressFill.parent.height
             width: control.position * progressFill.parent.width
             visible: !control.indeterminate && progressFill.width > 0
@@ -84,13 +85,13 @@ T.ProgressBar {
                 }
             }
 
-            // One stripe-and-gap period, so that each loop continues the pattern.
-            // It runs only while the stripes can be seen, so that a window with
-            // a determinate or hidden bar renders no frames for it; with the
-            // desktop's animations off the stripes stand still.
+            // One stripe-and-gap period toward the trailing side, so that each loop
+            // continues the pattern. It runs only while the stripes can be seen, so
+            // that a window with a determinate or hidden bar renders no frames for
+            // it; with the desktop's animations off the stripes stand still.
             XAnimator on x {
-                from: -2 * indeterminateFill.__segmentLength
-                to: 0
+                from: control.mirrored ? 0 : -2 * indeterminateFill.__segmentLength
+                to: control.mirrored ? -2 * indeterminateFill.__segmentLength : 0
                 duration: Math.trunc(3 * Tapestra.Units.veryLongDuration)
                 loops: Animation.Infinite
                 running: indeterminateFill.visible && Tapestra.Units.longDuration > 1

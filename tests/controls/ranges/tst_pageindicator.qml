@@ -112,6 +112,22 @@ Item {
             compare(ds[1].opacity, 0.33)
         }
 
+        // Right to left the first page's dot stands at the right, in both ways of mirroring.
+        function test_mirrored_data() {
+            return [{ tag: "inherited", inherited: true }, { tag: "alone", inherited: false }]
+        }
+        function test_mirrored(data) {
+            const control = createTemporaryObject(indicatorComponent,
+                                                  data.inherited ? mirroredParent(root) : root,
+                                                  data.inherited ? { count: 3 }
+                                                                 : { count: 3, "LayoutMirroring.enabled": true })
+            verify(control.mirrored)
+            const ds = dots(control)
+            const m = mediumSpacing
+            compare(ds[0].mapToItem(control, 0, 0).x, control.width - m - 8)
+            compare(ds[2].mapToItem(control, 0, 0).x, m)
+        }
+
         // A pressed dot shows at 0.67; the current dot stays at 1.
         function test_pressedDot() {
             const control = createTemporaryObject(indicatorComponent, root,
