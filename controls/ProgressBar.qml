@@ -46,8 +46,9 @@ T.ProgressBar {
             border.color: control.Tapestra.Theme.focusColor
         }
 
-        // Stripes that slide toward the trailing side while the progress is unknown.
-        Item {
+        // Stripes that slide toward the trailing side while the progress is
+        // unknown, made only for a bar that shows them.
+        Loader {
             id: indeterminateFill
 
             // Inside the groove's border.
@@ -60,42 +61,37 @@ T.ProgressBar {
             height: indeterminateFill.parent.height - 2 * indeterminateFill.__backgroundBorderWidth
             clip: true
             visible: control.indeterminate && indeterminateFill.width > 0
+            active: control.indeterminate
 
-            // The stripes are made only for a bar that shows them.
-            Loader {
-                width: indeterminateFill.width
-                height: indeterminateFill.height
-                active: control.indeterminate
+            sourceComponent: Row {
+                id: stripes
 
-                sourceComponent: Row {
-                    id: stripes
+                spacing: indeterminateFill.__segmentLength
 
-                    spacing: indeterminateFill.__segmentLength
+                Repeater {
+                    model: Math.round(stripes.width / (2 * indeterminateFill.__segmentLength))
 
-                    Repeater {
-                        model: Math.round(stripes.width / (2 * indeterminateFill.__segmentLength))
-
-                        Impl.StandardRectangle {
-                            height: stripes.height
-                            implicitWidth: indeterminateFill.__segmentLength
-                            radius: Impl.Units.grooveHeight / 2
-                            color: control.Tapestra.Theme.alternateBackgroundColor
-                        }
+                    Impl.StandardRectangle {
+                        height: stripes.height
+                        implicitWidth: indeterminateFill.__segmentLength
+                        radius: Impl.Units.grooveHeight / 2
+                        color: control.Tapestra.Theme.alternateBackgroundColor
                     }
                 }
-            }
 
-            // One stripe-and-gap period toward the trailing side, so that each loop
-            // continues the pattern. It runs only while the stripes can be seen, so
-            // that a window with a determinate or hidden bar renders no frames for
-            // it; with the desktop's animations off the stripes stand still.
-            XAnimator on x {
-                from: control.mirrored ? 0 : -2 * indeterminateFill.__segmentLength
-                to: control.mirrored ? -2 * indeterminateFill.__segmentLength : 0
-                duration: Math.trunc(3 * Tapestra.Units.veryLongDuration)
-                loops: Animation.Infinite
-                running: indeterminateFill.visible && Tapestra.Units.longDuration > 1
-                         && indeterminateFill.Window.visibility !== Window.Hidden
+                // One stripe-and-gap period toward the trailing side, so that each
+                // loop continues the pattern. It runs only while the stripes can be
+                // seen, so that a window with a hidden bar renders no frames for it;
+                // with the desktop's animations off the stripes stand still. The row
+                // moves inside the fill, which stays one period before the start.
+                XAnimator on x {
+                    from: control.mirrored ? 2 * indeterminateFill.__segmentLength : 0
+                    to: control.mirrored ? 0 : 2 * indeterminateFill.__segmentLength
+                    duration: Math.trunc(3 * Tapestra.Units.veryLongDuration)
+                    loops: Animation.Infinite
+                    running: indeterminateFill.visible && Tapestra.Units.longDuration > 1
+                             && indeterminateFill.Window.visibility !== Window.Hidden
+                }
             }
         }
     }

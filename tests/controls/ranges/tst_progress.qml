@@ -62,7 +62,7 @@ Item {
         function progressFill(control) { return control.contentItem.children[0] }
         function indeterminateFill(control) { return control.contentItem.children[1] }
         function stripeRepeater(control) {
-            const row = indeterminateFill(control).children[0].item
+            const row = indeterminateFill(control).item
             if (!row)
                 return null
             for (let i = 0; i < row.children.length; ++i) {
