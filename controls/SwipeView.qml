@@ -29,19 +29,28 @@ T.SwipeView {
         maximumFlickVelocity: 4 * (control.orientation === Qt.Horizontal ? width : height)
 
         // A list laid out right to left keeps its pages at places worked out for
-        // its old width when it is resized, so the current page drifts out of view
-        // and later moves overshoot. Once the template has resized the pages, lay
-        // the list out anew (a change of its vertical direction, which a
-        // horizontal list does not otherwise use, rebuilds it) and put the
-        // current page back in view.
+        // its old width when it is resized, so the current page drifts out of view,
+        // the enforced highlight range then picks another page and later moves
+        // overshoot. Once the template has resized the pages, lay the list out
+        // anew (a change of its vertical direction, which a horizontal list does
+        // not otherwise use, rebuilds it) and bring back the page that was current.
+        property int __pageBeforeResize: -1
         onWidthChanged: {
-            if (effectiveLayoutDirection === Qt.RightToLeft && orientation === ListView.Horizontal)
+            if (effectiveLayoutDirection !== Qt.RightToLeft || orientation !== ListView.Horizontal)
+                return
+            if (__pageBeforeResize < 0) {
+                __pageBeforeResize = currentIndex
                 Qt.callLater(realign)
+            }
         }
         function realign() {
+            const page = __pageBeforeResize
+            __pageBeforeResize = -1
             verticalLayoutDirection = ListView.BottomToTop
             verticalLayoutDirection = ListView.TopToBottom
-            positionViewAtIndex(currentIndex, ListView.Beginning)
+            // Without breaking an application's binding of the index.
+            control.setCurrentIndex(page)
+            positionViewAtIndex(page, ListView.Beginning)
         }
     }
 }

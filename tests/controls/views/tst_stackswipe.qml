@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import QtTest
 
 Item {
@@ -30,6 +31,54 @@ Item {
             Rectangle { color: "red" }
             Rectangle { color: "lime" }
             Rectangle { color: "blue" }
+        }
+    }
+    // Panes in a swipe view, right to left, that layouts widen once they are made:
+    // the view starts at the panes' own size.
+    Component {
+        id: laidOutSwipeComponent
+        ScrollView {
+            id: scrollView
+            readonly property SwipeView view: (loader.item as ColumnLayout)?.children[0] as SwipeView
+            width: 900
+            height: 300
+            contentWidth: availableWidth
+            GridLayout {
+                width: scrollView.availableWidth
+                columns: 2
+                Loader {
+                    id: loader
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    sourceComponent: swipePanes
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    sourceComponent: swipePanes
+                }
+            }
+        }
+    }
+    Component {
+        id: swipePanes
+        ColumnLayout {
+            property alias view: swipe
+            LayoutMirroring.enabled: true
+            LayoutMirroring.childrenInherit: true
+            SwipeView {
+                id: swipe
+                implicitHeight: 44
+                Layout.fillWidth: true
+                Repeater {
+                    model: 3
+                    Pane {
+                        id: pane
+                        required property int index
+                        Label { text: "Page " + pane.index }
+                    }
+                }
+            }
         }
     }
     Component {
@@ -184,6 +233,19 @@ Item {
                           "page " + index + " at " + view.itemAt(index).mapToItem(view, 0, 0).x)
                 compare(grabImage(view).pixel(10, 50), Qt.color(index === 0 ? "red" : "lime"))
             }
+        }
+
+        // Grown from its pages' own size to the width a layout gives it, a view laid
+        // out right to left keeps its first page current and in view.
+        function test_swipeMirroredGrowth() {
+            const layout = createTemporaryObject(laidOutSwipeComponent, root)
+            const view = layout.view
+            tryVerify(() => view.width > 400)
+            // Settled: the list has laid out and moved where it goes.
+            wait(300)
+            tryVerify(() => Math.abs(view.itemAt(0).mapToItem(view, 0, 0).x) < 1e-6, 1000,
+                      "page 0 at " + view.itemAt(0).mapToItem(view, 0, 0).x)
+            compare(view.currentIndex, 0)
         }
 
         // A page change moves the list over 250 ms, also when it cannot be dragged.
