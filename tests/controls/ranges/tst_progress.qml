@@ -54,8 +54,8 @@ Item {
             verify(FrameworkLayer.setUnit("veryLongDuration", savedVeryLongDuration))
         }
 
-        function create(properties, component) {
-            const control = createTemporaryObject(component ?? progressComponent, root, properties ?? {})
+        function create(properties, parentItem, component) {
+            const control = createTemporaryObject(component ?? progressComponent, parentItem ?? root, properties ?? {})
             verify(control)
             return control
         }
@@ -143,7 +143,7 @@ Item {
 
         // Without a border the stripes span the full height.
         function test_noBackground() {
-            const control = create({ width: 200, indeterminate: true }, barelessComponent)
+            const control = create({ width: 200, indeterminate: true }, root, barelessComponent)
             compare(indeterminateFill(control).y, 0)
             compare(indeterminateFill(control).height, 6)
         }
@@ -168,6 +168,52 @@ Item {
             for (let x = 0; x < 200 && !moved; ++x)
                 moved = !sameColor(a.pixel(x, 3), b.pixel(x, 3))
             compare(moved, !animationsOff(), "stripes moved")
+        }
+
+        // The row of pixels across the middle of the stripes.
+        function stripeRow(control) {
+            const image = grabImage(control)
+            const row = []
+            for (let x = 0; x < control.width; ++x)
+                row.push(Qt.color(image.pixel(x, 3)).r)
+            return row
+        }
+        // The shift, in whole pixels, that best carries the first row onto the second.
+        function shiftBetween(a, b): int {
+            let best = 0, bestError = Infinity
+            for (let d = -8; d <= 8; ++d) {
+                let error = 0
+                for (let x = 20; x < a.length - 20; ++x)
+                    error += Math.abs(a[x] - b[x + d])
+                if (error < bestError) {
+                    bestError = error
+                    best = d
+                }
+            }
+            return best
+        }
+
+        // The stripes slide toward the trailing side: right, or left right to left.
+        function test_stripeDirection_data() {
+            return [
+                { tag: "left to right", mirrored: false, inherited: false },
+                { tag: "right to left inherited", mirrored: true, inherited: true },
+                { tag: "right to left alone", mirrored: true, inherited: false },
+            ]
+        }
+        function test_stripeDirection(data) {
+            if (animationsOff())
+                skip("the stripes stand still with animations off")
+            const properties = { width: 200, indeterminate: true }
+            if (data.mirrored && !data.inherited)
+                properties["LayoutMirroring.enabled"] = true
+            const control = create(properties, data.inherited ? mirroredParent(root) : root)
+            compare(control.mirrored, data.mirrored)
+            waitForRendering(control)
+            const a = stripeRow(control)
+            wait(150)
+            const shift = shiftBetween(a, stripeRow(control))
+            verify(data.mirrored ? shift < 0 : shift > 0, "moved by " + shift)
         }
 
         // Only an indeterminate bar that can be seen keeps the window rendering.
