@@ -249,6 +249,24 @@ Item {
             tryCompare(disc(control), "rotation", 140)
         }
 
+        // The groove always spans -140 to 140 degrees and the arc starts at -140,
+        // whatever start and end angles an application gives.
+        function test_customAngles() {
+            Tapestra.Settings.hasTransientTouchInput = true
+            const control = create({ startAngle: -90, endAngle: 90, value: 0 })
+            compare(control.angle, -90)
+            waitForRendering(control)
+            const image = grabImage(control)
+            const pointAt = degrees => [Math.floor(50 + 47 * Math.sin(degrees * Math.PI / 180)),
+                                        Math.floor(50 - 47 * Math.cos(degrees * Math.PI / 180))]
+            const arc = control.Tapestra.Theme.alternateBackgroundColor
+            const groove = control.Tapestra.Theme.backgroundColor
+            const at = degrees => image.pixel(pointAt(degrees)[0], pointAt(degrees)[1])
+            verify(distance(at(-120), arc) < distance(at(-120), groove), "arc from -140: " + at(-120))
+            verify(distance(at(120), groove) < distance(at(120), arc), "groove to 140: " + at(120))
+            verify(distance(at(120), groove) < 12 / 255, "groove to 140: " + at(120))
+        }
+
         // The painted groove and value arc at a few angles: the groove spans -140 to 140
         // degrees, the arc runs from -140 to the angle.
         function test_pixels_data() {
