@@ -17,6 +17,9 @@ Impl.StandardRectangle {
 
     property real startPosition: groove.__rangeSlider?.first.position ?? 0
     property real endPosition: groove.__rangeSlider?.second.position ?? groove.__slider?.position ?? 0
+    // The groove and its fill show the control's colours, so they read the
+    // control's theme rather than attaching one each.
+    readonly property Tapestra.Theme __theme: groove.control ? groove.control.Tapestra.Theme : groove.Tapestra.Theme
     readonly property bool isRangeSlider: groove.__rangeSlider !== null
     readonly property real handleWidth: (groove.isRangeSlider ? groove.__rangeSlider.first.handle
                                                               : groove.__slider?.handle)?.width ?? 0
@@ -50,7 +53,7 @@ Impl.StandardRectangle {
               + Impl.Units.grooveHeight
             : groove.implicitHeight
     radius: Impl.Units.grooveHeight / 2
-    color: Tapestra.Theme.backgroundColor
+    color: groove.__theme.backgroundColor
     border.width: Impl.Units.smallBorder
     border.color: Impl.Theme.separatorColor()
 
@@ -73,9 +76,9 @@ Impl.StandardRectangle {
         width: groove.horizontal ? groove.width - fill.__startMargin - fill.__endMargin : groove.width
         height: groove.vertical ? groove.height - fill.__startMargin - fill.__endMargin : groove.height
         radius: groove.radius
-        color: Tapestra.Theme.alternateBackgroundColor
+        color: groove.__theme.alternateBackgroundColor
         border.width: Impl.Units.smallBorder
-        border.color: Tapestra.Theme.focusColor
+        border.color: groove.__theme.focusColor
 
         // The same motion as the handles', so the fill's ends keep up with them.
         Behavior on __startMargin {

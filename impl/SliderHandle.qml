@@ -19,6 +19,9 @@ Impl.StandardRectangle {
     // No motion for the position a slider is created with.
     property bool loaded: false
 
+    // The knob shows its control's colours, so it reads the control's theme
+    // rather than attaching one of its own.
+    readonly property Tapestra.Theme __theme: handle.control ? handle.control.Tapestra.Theme : handle.Tapestra.Theme
     readonly property T.Slider __slider: handle.control as T.Slider
     readonly property T.RangeSlider __rangeSlider: handle.control as T.RangeSlider
     readonly property bool __horizontal: handle.__slider?.horizontal ?? handle.__rangeSlider?.horizontal ?? false
@@ -38,9 +41,9 @@ Impl.StandardRectangle {
         : ((handle.control?.availableHeight ?? 0) - handle.height) / 2)
     rotation: handle.__vertical && handle.usePreciseHandle ? -90 : 0
     radius: handle.height / 2
-    color: Tapestra.Theme.backgroundColor
+    color: handle.__theme.backgroundColor
     border.width: Impl.Units.smallBorder
-    border.color: handle.__highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+    border.color: handle.__highlightBorder ? handle.__theme.focusColor : Impl.Theme.separatorColor()
 
     // Into the highlight only. Reading targetValue re-evaluates the gate at the
     // write itself, in the new state, whatever order the bindings run in.

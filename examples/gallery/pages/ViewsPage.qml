@@ -37,6 +37,20 @@ GalleryPage {
                 }
             }
 
+            SplitView {
+                orientation: Qt.Vertical
+                implicitHeight: 100
+                Layout.fillWidth: true
+                Pane {
+                    SplitView.preferredHeight: 40
+                    Label { text: qsTr("Top") }
+                }
+                Pane {
+                    SplitView.fillHeight: true
+                    Label { text: qsTr("Bottom") }
+                }
+            }
+
             Label { text: qsTr("Stack view") }
             StackView {
                 id: stack
@@ -81,6 +95,56 @@ GalleryPage {
                 interactive: true
                 onCurrentIndexChanged: swipe.currentIndex = currentIndex
                 Layout.alignment: Qt.AlignHCenter
+            }
+
+            Label { text: qsTr("Right to left: pages come in from the left") }
+            ColumnLayout {
+                LayoutMirroring.enabled: true
+                LayoutMirroring.childrenInherit: true
+                Layout.fillWidth: true
+
+                StackView {
+                    id: mirroredStack
+                    implicitHeight: 56
+                    clip: true
+                    Layout.fillWidth: true
+                    initialItem: Pane {
+                        Button {
+                            text: qsTr("P&ush a page")
+                            onClicked: mirroredStack.push(mirroredPushed)
+                        }
+                    }
+                    Component {
+                        id: mirroredPushed
+                        Pane {
+                            Button {
+                                text: qsTr("B&ack")
+                                onClicked: mirroredStack.pop()
+                            }
+                        }
+                    }
+                }
+                SwipeView {
+                    id: mirroredSwipe
+                    implicitHeight: 44
+                    clip: true
+                    Layout.fillWidth: true
+                    Repeater {
+                        model: 3
+                        Pane {
+                            id: mirroredPage
+                            required property int index
+                            Label { text: qsTr("Page %1 of 3").arg(mirroredPage.index + 1) }
+                        }
+                    }
+                }
+                PageIndicator {
+                    count: mirroredSwipe.count
+                    currentIndex: mirroredSwipe.currentIndex
+                    interactive: true
+                    onCurrentIndexChanged: mirroredSwipe.currentIndex = currentIndex
+                    Layout.alignment: Qt.AlignHCenter
+                }
             }
 
             Label { text: qsTr("Header views") }

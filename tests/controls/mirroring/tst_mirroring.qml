@@ -67,6 +67,9 @@ Item {
             ["Label", 'text: "Option"'],
             ["Control", 'contentItem: Label { objectName: "app"; text: "Body" }'],
             ["Container", ''],
+            ["Slider", 'value: 0.3'],
+            ["RangeSlider", 'first.value: 0.2; second.value: 0.6'],
+            ["ProgressBar", 'value: 0.4'],
         ]
 
         function test_mirrored_data() {
