@@ -211,6 +211,13 @@ class tst_Churn : public QObject
                "    " + control.toUtf8() + " { id: theControl }\n}\n";
     }
 
+    // Whether the style, or its fallback for a control not styled yet, has the type.
+    bool load(QQmlComponent &component, const QString &control) const
+    {
+        component.setData(document(control), QUrl(QStringLiteral("file:///churn/%1.qml").arg(control)));
+        return !(component.isError() && component.errorString().contains(QStringLiteral("is not a type")));
+    }
+
     Instance create(QQmlComponent &component)
     {
         Instance instance;
@@ -567,8 +574,7 @@ private slots:
     {
         QFETCH(QString, control);
         QQmlComponent component(m_engine);
-        component.setData(document(control), QUrl(QStringLiteral("file:///churn/%1.qml").arg(control)));
-        if (component.isError() && component.errorString().contains(QStringLiteral("is not a type")))
+        if (!load(component, control))
             QSKIP("not a type in this style or its fallback");
         Instance churned = create(component);
         QVERIFY2(churned.control, qPrintable(churned.error));
@@ -649,8 +655,7 @@ private slots:
     {
         QFETCH(QString, control);
         QQmlComponent component(m_engine);
-        component.setData(document(control), QUrl(QStringLiteral("file:///churn/%1.qml").arg(control)));
-        if (component.isError() && component.errorString().contains(QStringLiteral("is not a type")))
+        if (!load(component, control))
             QSKIP("not a type in this style or its fallback");
         // A sanitizer's allocator gives no figures.
         if (heapInUse() <= 0)
