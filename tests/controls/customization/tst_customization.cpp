@@ -18,6 +18,7 @@
 #include <QtCore/private/qobject_p.h>
 #include <QtQml/private/qqmlcontextdata_p.h>
 #include <QtQml/private/qqmldata_p.h>
+#include <QtQml/private/qqmlmetatype_p.h>
 
 #include <memory>
 #include <thread>
@@ -100,8 +101,12 @@ const Part candidateParts[] = {
     {"T.Overlay.modeless", Kind::Component, Owner::Popup},
 };
 
-QByteArray replacementFor(Kind kind)
+// A delegate is replaced by one of the template type the view wants (a menu bar takes
+// menu bar items only, a button box buttons); other components by a plain item.
+QByteArray replacementFor(Kind kind, const QString &delegateType)
 {
+    if (kind == Kind::Component && !delegateType.isEmpty())
+        return "Component { T." + delegateType.toUtf8() + " { objectName: \"replacement\" } }";
     switch (kind) {
     case Kind::Item: return "Item { objectName: \"replacement\" }";
     case Kind::Popup: return "T.Popup { objectName: \"replacement\" }";
@@ -145,6 +150,17 @@ bool kindMatches(const QQmlProperty &property, Kind kind)
             return true;
     }
     return false;
+}
+
+// The template type an object derives from, if any.
+QString templateTypeOf(const QObject *object)
+{
+    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
+        const QQmlType type = QQmlMetaType::qmlType(meta);
+        if (type.isValid() && type.module() == QLatin1String("QtQuick.Templates"))
+            return type.elementName();
+    }
+    return {};
 }
 
 // The document every instance is made from: the control as an application declares it,
@@ -223,6 +239,9 @@ class tst_Customization : public QObject
             QQmlExpression expression(qmlContext(instance.root.get()), instance.root.get(), script);
             expression.evaluate();
         };
+        // A view makes delegates only for the room it has.
+        if (auto *item = qobject_cast<QQuickItem *>(control); item && (item->width() <= 0 || item->height() <= 0))
+            item->setSize(QSizeF(300, 200));
         if (writable("model"))
             control->setProperty("model", 3);
         if (writable("count"))
@@ -297,11 +316,12 @@ private slots:
         QTest::addColumn<QString>("part");
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<Location>("defaultLocation");
+        QTest::addColumn<QString>("delegateType");
         for (const QString &control : allControls()) {
             const Instance instance = create(control, {});
             if (!instance.control) {
                 // Not a type in this style and its fallback (yet): nothing to replace.
-                QTest::newRow(qPrintable(control)) << control << QString() << Kind::Item << Location{};
+                QTest::newRow(qPrintable(control)) << control << QString() << Kind::Item << Location{} << QString();
                 continue;
             }
             for (const Part &part : candidateParts) {
@@ -314,16 +334,22 @@ private slots:
                 if (!value)
                     continue;
                 Location location;
+                QString delegateType;
                 if (part.kind == Kind::Component) {
                     // The default is known by the root object of what it makes.
-                    // Made outside its view, where it may complain of a missing view or model.
+                    // Made outside its view, where it may complain of a missing view or
+                    // model, and its required properties stay unset: begun is enough.
                     auto *component = qobject_cast<QQmlComponent *>(value);
                     const QtMessageHandler previous = qInstallMessageHandler(
                         [](QtMsgType, const QMessageLogContext &, const QString &) {});
-                    std::unique_ptr<QObject> made(component ? component->create(component->creationContext()) : nullptr);
+                    QPointer<QObject> made = component ? component->beginCreate(component->creationContext()) : nullptr;
+                    if (made) {
+                        location = locationOf(made);
+                        delegateType = templateTypeOf(made);
+                        component->completeCreate();
+                        delete made.data();
+                    }
                     qInstallMessageHandler(previous);
-                    if (made)
-                        location = locationOf(made.get());
                 } else {
                     location = locationOf(value);
                 }
@@ -331,7 +357,7 @@ private slots:
                 if (!location.isValid())
                     continue;
                 QTest::addRow("%s %s", qPrintable(control), part.name)
-                    << control << QString::fromLatin1(part.name) << part.kind << location;
+                    << control << QString::fromLatin1(part.name) << part.kind << location << delegateType;
             }
         }
         flushDeletes();
@@ -343,13 +369,14 @@ private slots:
         QFETCH(QString, part);
         QFETCH(Kind, kind);
         QFETCH(Location, defaultLocation);
+        QFETCH(QString, delegateType);
         if (part.isEmpty())
             QSKIP("not a type in this style or its fallback");
 
         liveObjects.clear();
         destroyedLocations.clear();
         recording = true;
-        const Instance instance = create(control, part.toLatin1() + ": " + replacementFor(kind));
+        const Instance instance = create(control, part.toLatin1() + ": " + replacementFor(kind, delegateType));
         QVERIFY2(instance.control, qPrintable(instance.error));
         exercise(instance);
         recording = false;
