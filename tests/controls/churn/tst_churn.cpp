@@ -156,10 +156,6 @@ const QList<KnownFault> knownFaults{
     {QStringLiteral("SwitchDelegate"), indicatorSideLoop, indicatorSideReason},
 };
 
-// Known faults that leave a control in another state than a fresh one's.
-const QList<KnownFault> knownStateFaults{
-};
-
 const KnownFault *knownFault(const QString &control, const QString &message)
 {
     for (const KnownFault &fault : knownFaults) {
@@ -642,10 +638,6 @@ private slots:
                 if (a != b)
                     qInfo().noquote() << "churned:" << a << "\n  fresh:" << b;
             }
-        }
-        for (const KnownFault &fault : knownStateFaults) {
-            if (fault.control == control)
-                QEXPECT_FAIL("", fault.reason, Continue);
         }
         QVERIFY2(churnedState == freshState, qPrintable(QStringLiteral("seed %1: the final state differs from a fresh control's").arg(seed)));
     }
