@@ -385,12 +385,18 @@ class tst_Churn : public QObject
         QStringList state;
         {
             Instance instance = create(component);
-            for (const Op &op : ops)
+            QStringList steps;
+            for (const Op &op : ops) {
                 apply(instance, op);
+                steps << op.toString();
+                currentStep = steps.join(u", ");
+            }
             waitForPolish();
+            currentStep = QStringLiteral("settling");
             settle(instance);
             waitForPolish();
             state = settledSnapshot(instance.control);
+            currentStep = QStringLiteral("destruction");
         }
         flushDeletes();
         resetGlobals();
@@ -596,6 +602,11 @@ private slots:
         settle(fresh);
         waitForPolish();
         const QStringList freshState = settledSnapshot(fresh.control);
+        // Nothing may print while the controls go either.
+        currentStep = QStringLiteral("destruction");
+        churned.root.reset();
+        fresh.root.reset();
+        flushDeletes();
 
         // Faults known and being mended elsewhere: their warnings are expected until then.
         const QList<Warning> printed = warnings;
@@ -615,7 +626,12 @@ private slots:
                     play(component, candidate);
                     return seenWarnings.contains(warning.message);
                 });
-                qInfo().noquote() << control << "prints" << warning.message << "\n    after:" << describe(shortest);
+                play(component, shortest);
+                const auto first = std::find_if(warnings.cbegin(), warnings.cend(), [&](const Warning &w) {
+                    return w.message == warning.message;
+                });
+                qInfo().noquote() << control << "prints" << warning.message << "\n    after:" << describe(shortest)
+                                  << "\n    while:" << (first != warnings.cend() ? first->steps : QString());
             }
             if (churnedState != freshState) {
                 const QList<Op> shortest = reduce(ops, [&](const QList<Op> &candidate) {
