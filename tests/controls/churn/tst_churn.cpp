@@ -25,7 +25,10 @@
 #include <memory>
 #include <optional>
 
-#if defined(__GLIBC__)
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count (its header is not always installed).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
@@ -75,7 +78,9 @@ void collectMessages(QtMsgType type, const QMessageLogContext &context, const QS
 
 qint64 heapInUse()
 {
-#if defined(__GLIBC__)
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__)
     const struct mallinfo2 info = mallinfo2();
     return qint64(info.uordblks + info.hblkhd);
 #else
@@ -665,7 +670,6 @@ private slots:
         QQmlComponent component(m_engine);
         if (!load(component, control))
             QSKIP("not a type in this style or its fallback");
-        // A sanitizer's allocator gives no figures.
         if (heapInUse() <= 0)
             QSKIP("no heap figures from this allocator");
 
