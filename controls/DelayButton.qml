@@ -62,63 +62,72 @@ T.DelayButton {
         control: control
         color: control.palette.button
 
-        // Grows from the leading edge and follows the background's rounded outline:
-        // the trailing corners round only as the fill reaches the far corners.
-        Impl.StandardRectangle {
-            id: progressFillRect
+        ProgressFill {
+            control: control
+        }
+    }
 
-            property real leftRadius: Impl.Units.smallRadius
-            property real radiusThreshold: progressFillRect.parent.width - progressFillRect.leftRadius
-            property real rightRadius: progressFillRect.width > progressFillRect.radiusThreshold
-                                       ? progressFillRect.width - progressFillRect.radiusThreshold : 0
+    // The progress fill, the background's last child. Grows from the leading edge and
+    // follows the background's rounded outline: the trailing corners round only as the
+    // fill reaches the far corners. A component of its own, so that its id does not
+    // make the default background be built when an application replaces it.
+    component ProgressFill: Impl.StandardRectangle {
+        id: progressFillRect
 
-            visible: progressFillRect.width > 0
-            x: control.mirrored ? (1 - control.progress) * progressFillRect.parent.width : 0
-            width: control.progress * progressFillRect.parent.width
-            height: progressFillRect.parent.height
+        required property T.DelayButton control
 
-            topLeftRadius: control.mirrored ? progressFillRect.rightRadius : progressFillRect.leftRadius
-            bottomLeftRadius: control.mirrored ? progressFillRect.rightRadius : progressFillRect.leftRadius
-            topRightRadius: control.mirrored ? progressFillRect.leftRadius : progressFillRect.rightRadius
-            bottomRightRadius: control.mirrored ? progressFillRect.leftRadius : progressFillRect.rightRadius
+        property real leftRadius: Impl.Units.smallRadius
+        property real radiusThreshold: progressFillRect.parent.width - progressFillRect.leftRadius
+        property real rightRadius: progressFillRect.width > progressFillRect.radiusThreshold
+                                   ? progressFillRect.width - progressFillRect.radiusThreshold : 0
+        // The time the fill takes to grow by one corner radius. A background of no
+        // width (or less) has no corner phase: the change is immediate.
+        readonly property int __cornerDuration: progressFillRect.parent.width > 0
+            ? Math.max(0, progressFillRect.control.delay * (progressFillRect.leftRadius / progressFillRect.parent.width)) : 0
 
-            // The button's colours: read through its theme, the fill attaches none.
-            color: control.Tapestra.Theme.alternateBackgroundColor
-            border.color: control.Tapestra.Theme.focusColor
-            border.width: (progressFillRect.parent as Rectangle)?.border.width ?? 0
+        visible: progressFillRect.width > 0
+        x: progressFillRect.control.mirrored
+           ? (1 - progressFillRect.control.progress) * progressFillRect.parent.width : 0
+        width: progressFillRect.control.progress * progressFillRect.parent.width
+        height: progressFillRect.parent.height
 
-            // A fill narrower than its corner radius cannot be round at full height.
-            states: [
-                State {
-                    name: "normalHeight"
-                    when: progressFillRect.width >= progressFillRect.leftRadius
-                    PropertyChanges {
-                        progressFillRect.y: 0
-                        progressFillRect.height: progressFillRect.parent.height
-                    }
-                },
-                State {
-                    name: "reducedHeight"
-                    when: progressFillRect.width < progressFillRect.leftRadius
-                    PropertyChanges {
-                        progressFillRect.y: progressFillRect.leftRadius / 2
-                        progressFillRect.height: progressFillRect.parent.height - progressFillRect.leftRadius
-                    }
+        topLeftRadius: progressFillRect.control.mirrored ? progressFillRect.rightRadius : progressFillRect.leftRadius
+        bottomLeftRadius: progressFillRect.control.mirrored ? progressFillRect.rightRadius : progressFillRect.leftRadius
+        topRightRadius: progressFillRect.control.mirrored ? progressFillRect.leftRadius : progressFillRect.rightRadius
+        bottomRightRadius: progressFillRect.control.mirrored ? progressFillRect.leftRadius : progressFillRect.rightRadius
+
+        // The button's colours: read through its theme, the fill attaches none.
+        color: progressFillRect.control.Tapestra.Theme.alternateBackgroundColor
+        border.color: progressFillRect.control.Tapestra.Theme.focusColor
+        border.width: (progressFillRect.parent as Rectangle)?.border.width ?? 0
+
+        // A fill narrower than its corner radius cannot be round at full height.
+        states: [
+            State {
+                name: "normalHeight"
+                when: progressFillRect.width >= progressFillRect.leftRadius
+                PropertyChanges {
+                    progressFillRect.y: 0
+                    progressFillRect.height: progressFillRect.parent.height
                 }
-            ]
-            // The time the fill takes to grow by one corner radius. A background of no
-            // width (or less) has no corner phase: the change is immediate.
-            readonly property int __cornerDuration: progressFillRect.parent.width > 0
-                ? Math.max(0, control.delay * (progressFillRect.leftRadius / progressFillRect.parent.width)) : 0
-            transitions: Transition {
-                to: "normalHeight"
-                NumberAnimation {
-                    property: "height"
-                    duration: progressFillRect.__cornerDuration
+            },
+            State {
+                name: "reducedHeight"
+                when: progressFillRect.width < progressFillRect.leftRadius
+                PropertyChanges {
+                    progressFillRect.y: progressFillRect.leftRadius / 2
+                    progressFillRect.height: progressFillRect.parent.height - progressFillRect.leftRadius
                 }
-                YAnimator {
-                    duration: progressFillRect.__cornerDuration
-                }
+            }
+        ]
+        transitions: Transition {
+            to: "normalHeight"
+            NumberAnimation {
+                property: "height"
+                duration: progressFillRect.__cornerDuration
+            }
+            YAnimator {
+                duration: progressFillRect.__cornerDuration
             }
         }
     }

@@ -15,11 +15,9 @@ T.ToolTip {
     // are rounded up so that the label never wraps or elides early; the extra
     // pixel keeps the box from leaving surplus room on the right.
     // A content item put in place of the label gives its own width, or that of its
-    // only child. The popup unparents the label it replaces, and says nothing to a
-    // binding on contentItem; implicitContentWidth stays 0 while this binding sets
-    // the content width.
-    contentWidth: contentWidthSource?.parent?.parent
-                  ? Math.ceil(contentWidthSource.contentWidth) + 1
+    // only child; implicitContentWidth stays 0 while this binding sets the content width.
+    contentWidth: (control.contentItem as ContentLabel)
+                  ? Math.ceil((control.contentItem as ContentLabel).widthSource.contentWidth) + 1
                   : Math.ceil(control.contentItem?.implicitWidth
                               || (control.contentChildren.length === 1 ? control.contentChildren[0].implicitWidth : 0))
 
@@ -63,36 +61,10 @@ T.ToolTip {
         }
     }
 
-    contentItem: Label {
+    contentItem: ContentLabel {
         text: control.text
         font: control.font
-        wrapMode: Text.WordWrap
-
-        // Lays out the first line only, at the preferred width: its contentWidth is
-        // that line's width. Text metrics cannot wrap at words.
-        Text {
-            id: contentWidthSource
-
-            readonly property Text label: parent as Text
-
-            visible: false
-            width: control.__preferredWidth
-            maximumLineCount: 1
-            text: label.text
-            font: label.font
-            wrapMode: label.wrapMode
-            renderType: label.renderType
-            horizontalAlignment: label.horizontalAlignment
-            verticalAlignment: label.verticalAlignment
-            elide: label.elide
-            fontSizeMode: label.fontSizeMode
-            lineHeight: label.lineHeight
-            lineHeightMode: label.lineHeightMode
-            minimumPixelSize: label.minimumPixelSize
-            minimumPointSize: label.minimumPointSize
-            style: label.style
-            textFormat: label.textFormat
-        }
+        preferredWidth: control.__preferredWidth
     }
 
     background: Impl.StandardRectangle {
@@ -112,5 +84,41 @@ T.ToolTip {
     }
     T.Overlay.modeless: Component {
         Impl.OverlayDimBackground {}
+    }
+
+    // The label with the text that measures its first line. A component of its own, so
+    // that the measuring text's id does not make the default label be built when an
+    // application replaces the content item.
+    component ContentLabel: Label {
+        id: label
+
+        property real preferredWidth
+        readonly property Text widthSource: contentWidthSource
+
+        wrapMode: Text.WordWrap
+
+        // Lays out the first line only, at the preferred width: its contentWidth is
+        // that line's width. Text metrics cannot wrap at words.
+        Text {
+            id: contentWidthSource
+
+            visible: false
+            width: label.preferredWidth
+            maximumLineCount: 1
+            text: label.text
+            font: label.font
+            wrapMode: label.wrapMode
+            renderType: label.renderType
+            horizontalAlignment: label.horizontalAlignment
+            verticalAlignment: label.verticalAlignment
+            elide: label.elide
+            fontSizeMode: label.fontSizeMode
+            lineHeight: label.lineHeight
+            lineHeightMode: label.lineHeightMode
+            minimumPixelSize: label.minimumPixelSize
+            minimumPointSize: label.minimumPointSize
+            style: label.style
+            textFormat: label.textFormat
+        }
     }
 }

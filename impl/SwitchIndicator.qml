@@ -112,9 +112,11 @@ Item {
                 easing.type: Easing.OutCubic
             }
         }
-        // Not gated on touch input: the switch glides for fingers too.
+        // Not gated on touch input: the switch glides for fingers too. Off with the
+        // desktop's animations: at a duration of 0 the smoothed animation would still
+        // glide at its default velocity.
         Behavior on x {
-            enabled: handle.loaded
+            enabled: handle.loaded && Tapestra.Units.shortDuration > 0
             SmoothedAnimation {
                 duration: Tapestra.Units.shortDuration
             }

@@ -177,6 +177,20 @@ PrimitiveTestCase {
         verify(!fill.visible)
     }
 
+    // With the desktop's animations off the handle jumps: the smoothed animation would
+    // otherwise glide at its default velocity.
+    function test_noMotionWithoutDuration() {
+        compare(Tapestra.Units.shortDuration, 0)
+        const control = createTemporaryObject(switchControl, testCase)
+        const handle = handleOf(control.indicator)
+        verify(handle.loaded)
+        control.indicator.width = 400
+        control.checked = true
+        compare(handle.x, 400 - handle.width)
+        control.checked = false
+        compare(handle.x, 0)
+    }
+
     function test_states_data() {
         return [
             { tag: "rest", focusBorder: false },
