@@ -143,23 +143,7 @@ struct KnownFault
     const char *reason;
 };
 
-// The toggles' indicator side (oppositeSideIndicator) is worked out from the control's
-// width, which follows the implicit width, which follows the paddings, which follow the
-// indicator side: a mirroring that the control inherits from the window, or left and right
-// paddings of their own, go round that cycle (issue 8, faults 2 and 4).
-const QRegularExpression indicatorSideLoop(QStringLiteral(
-    "Binding loop detected for property \"(oppositeSideIndicator|implicitWidth|leftPadding|rightPadding|x)\""));
-constexpr auto indicatorSideReason =
-    "issue 8, faults 2 and 4: the indicator-side binding loop (inherited mirroring, own paddings)";
-
-const QList<KnownFault> knownFaults{
-    {QStringLiteral("CheckBox"), indicatorSideLoop, indicatorSideReason},
-    {QStringLiteral("CheckDelegate"), indicatorSideLoop, indicatorSideReason},
-    {QStringLiteral("RadioButton"), indicatorSideLoop, indicatorSideReason},
-    {QStringLiteral("RadioDelegate"), indicatorSideLoop, indicatorSideReason},
-    {QStringLiteral("Switch"), indicatorSideLoop, indicatorSideReason},
-    {QStringLiteral("SwitchDelegate"), indicatorSideLoop, indicatorSideReason},
-};
+const QList<KnownFault> knownFaults{};
 
 const KnownFault *knownFault(const QString &control, const QString &message)
 {
