@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tamselsupport.h"
+
 #include <algorithm>
 #include <thread>
 #include <unordered_set>
@@ -42,8 +44,8 @@ void installObjectHooks();
 extern int warningsPrinted;
 void countWarnings();
 
-qint64 heapInUse();
-void flushDeletes();
+using tamsel::flushDeletes;
+using tamsel::heapInUse;
 void waitForFrames(QQuickWindow *window, int frames);
 // Runs the event loop until the window shows its next frame; false after `timeoutMs`.
 bool waitForNextFrame(QQuickWindow *window, int timeoutMs = 10000);

@@ -19,10 +19,6 @@
 
 #include <cstdio>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace bench {
 
 bool noPlatformPlugin = false;
@@ -76,24 +72,6 @@ void installObjectHooks()
 void countWarnings()
 {
     previousHandler = qInstallMessageHandler(countingHandler);
-}
-
-qint64 heapInUse()
-{
-#if defined(__GLIBC__)
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-#else
-    return -1;
-#endif
-}
-
-void flushDeletes()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
 }
 
 // Runs the event loop until `frames` more frames reached the window (or a time limit).

@@ -8,6 +8,7 @@
 // prints them side by side with the ratio of Tamsel to each.
 
 #include "bench.h"
+#include "tamselsupport.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -25,27 +26,6 @@ namespace {
 const QStringList defaultStyles{QString::fromLatin1(tamselStyle), QStringLiteral("Basic"),
                                 QStringLiteral("Fusion"), QStringLiteral("Material")};
 
-// Every control the style is meant to have, for --all.
-const QStringList allControls{
-    QStringLiteral("AbstractButton"), QStringLiteral("ApplicationWindow"), QStringLiteral("BusyIndicator"),
-    QStringLiteral("Button"), QStringLiteral("ButtonGroup"), QStringLiteral("CheckBox"),
-    QStringLiteral("CheckDelegate"), QStringLiteral("ComboBox"), QStringLiteral("Container"),
-    QStringLiteral("Control"), QStringLiteral("DelayButton"), QStringLiteral("Dial"),
-    QStringLiteral("Dialog"), QStringLiteral("DialogButtonBox"), QStringLiteral("Drawer"),
-    QStringLiteral("Frame"), QStringLiteral("GroupBox"), QStringLiteral("HorizontalHeaderView"),
-    QStringLiteral("ItemDelegate"), QStringLiteral("Label"), QStringLiteral("Menu"),
-    QStringLiteral("MenuBar"), QStringLiteral("MenuBarItem"), QStringLiteral("MenuItem"),
-    QStringLiteral("MenuSeparator"), QStringLiteral("MobileTextActionsToolBar"), QStringLiteral("Page"),
-    QStringLiteral("PageIndicator"), QStringLiteral("Pane"), QStringLiteral("Popup"),
-    QStringLiteral("ProgressBar"), QStringLiteral("RadioButton"), QStringLiteral("RadioDelegate"),
-    QStringLiteral("RangeSlider"), QStringLiteral("RoundButton"), QStringLiteral("ScrollBar"),
-    QStringLiteral("ScrollIndicator"), QStringLiteral("ScrollView"), QStringLiteral("Slider"),
-    QStringLiteral("SpinBox"), QStringLiteral("SplitView"), QStringLiteral("StackView"),
-    QStringLiteral("SwipeDelegate"), QStringLiteral("SwipeView"), QStringLiteral("Switch"),
-    QStringLiteral("SwitchDelegate"), QStringLiteral("TabBar"), QStringLiteral("TabButton"),
-    QStringLiteral("TextArea"), QStringLiteral("TextField"), QStringLiteral("ToolBar"),
-    QStringLiteral("ToolButton"), QStringLiteral("ToolSeparator"), QStringLiteral("ToolTip"),
-    QStringLiteral("Tumbler"), QStringLiteral("VerticalHeaderView")};
 
 // A short run for CI: a plain button, a toggle, a label, a non-visual type and a popup.
 const QStringList smokeControls{QStringLiteral("Button"), QStringLiteral("CheckBox"),
@@ -135,7 +115,7 @@ QStringList chosenControls(const QCommandLineParser &parser, const QCommandLineO
     if (parser.isSet(controlsOption))
         controls = parser.value(controlsOption).split(u',', Qt::SkipEmptyParts);
     else if (all)
-        controls = allControls;
+        controls = tamsel::allControls();
     else if (smoke)
         controls = smokeControls;
     else

@@ -7,7 +7,7 @@
 // short; TAMSEL_CHURN_FULL=1 runs 10,000 of each per control. TAMSEL_CHURN_SEED picks
 // another seed (the seed is printed with every failure); TAMSEL_CHURN_REDUCE=1 shortens
 // the series behind each warning to the fewest changes that still print it.
-#include "../common/allcontrols.h"
+#include "tamselsupport.h"
 
 #include <QtTest>
 #include <QQmlComponent>
@@ -25,14 +25,11 @@
 #include <memory>
 #include <optional>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's own count (its header is not always installed).
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#elif defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace {
+
+using tamsel::allControls;
+using tamsel::flushDeletes;
+using tamsel::heapInUse;
 
 bool fullRun()
 {
@@ -73,26 +70,6 @@ void collectMessages(QtMsgType type, const QMessageLogContext &context, const QS
     if (!seenWarnings.contains(message)) {
         seenWarnings.insert(message);
         warnings << Warning{message, currentStep};
-    }
-}
-
-qint64 heapInUse()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#elif defined(__GLIBC__)
-    const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
-#else
-    return -1;
-#endif
-}
-
-void flushDeletes()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
     }
 }
 

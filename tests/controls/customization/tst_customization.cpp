@@ -4,7 +4,7 @@
 // style file, line and column of its root object); while an instance with the part replaced
 // is created, shown and exercised, every object made is recorded, and none may come from
 // that place.
-#include "../common/allcontrols.h"
+#include "tamselsupport.h"
 
 #include <QtTest>
 #include <QQmlComponent>
@@ -317,7 +317,7 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<Location>("defaultLocation");
         QTest::addColumn<QString>("delegateType");
-        for (const QString &control : allControls()) {
+        for (const QString &control : tamsel::allControls()) {
             const Instance instance = create(control, {});
             if (!instance.control) {
                 // Not a type in this style and its fallback (yet): nothing to replace.
@@ -360,7 +360,7 @@ private slots:
                     << control << QString::fromLatin1(part.name) << part.kind << location << delegateType;
             }
         }
-        flushDeletes();
+        tamsel::flushDeletes();
     }
 
     void replacedPart()
@@ -405,16 +405,7 @@ private slots:
     {
         recording = false;
         liveObjects.clear();
-        flushDeletes();
-    }
-
-private:
-    static void flushDeletes()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
+        tamsel::flushDeletes();
     }
 };
 

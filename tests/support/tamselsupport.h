@@ -1,6 +1,19 @@
+// What the tests and the benchmark share: the fixed list of the style's controls, the heap
+// in use and a flush of deferred deletes.
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStringList>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's own count (its header is not always installed).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace tamsel {
 
 // Every control of the style, styled or still taken from the fallback style.
 inline const QStringList &allControls()
@@ -27,3 +40,28 @@ inline const QStringList &allControls()
         QStringLiteral("Tumbler"), QStringLiteral("VerticalHeaderView")};
     return names;
 }
+
+// Bytes the process holds on the heap (the sanitizer's own count under AddressSanitizer),
+// or -1 where neither is there.
+inline qint64 heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
+}
+
+// Deletes what deleteLater() queued, also what those deletions queue in turn.
+inline void flushDeletes()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace tamsel
