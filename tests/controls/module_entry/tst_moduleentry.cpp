@@ -1,5 +1,7 @@
 // The two QML modules' entry points: qmldir, registration, plug-in object and metadata,
 // and the compiled-unit lookup that lets the engine skip parsing the sources.
+#include "tamselsupport.h"
+
 #include <QtTest>
 #include <QLibrary>
 #include <QPluginLoader>
@@ -61,17 +63,7 @@ const Module &styleModule()
           "depends QtQuick.Controls", "depends QtQuick.Window", "depends org.orvik.tapestra",
           "depends org.orvik.tamsel.impl", "depends org.orvik.guikit",
           "prefer :/qt/qml/org/orvik/tamsel/" },
-        componentLines({ "AbstractButton", "ApplicationWindow", "BusyIndicator", "Button", "ButtonGroup",
-                         "CheckBox", "CheckDelegate", "ComboBox", "Container", "Control", "DelayButton",
-                         "Dial", "Dialog", "DialogButtonBox", "Drawer", "Frame", "GroupBox",
-                         "HorizontalHeaderView", "ItemDelegate", "Label", "Menu", "MenuBar",
-                         "MenuBarItem", "MenuItem", "MenuSeparator", "MobileTextActionsToolBar", "Page",
-                         "PageIndicator", "Pane", "Popup", "ProgressBar", "RadioButton", "RadioDelegate",
-                         "RangeSlider", "RoundButton", "ScrollBar", "ScrollIndicator", "ScrollView",
-                         "Slider", "SpinBox", "SplitView", "StackView", "SwipeDelegate", "SwipeView",
-                         "Switch", "SwitchDelegate", "TabBar", "TabButton", "TextArea", "TextField",
-                         "ToolBar", "ToolButton", "ToolSeparator", "ToolTip", "Tumbler",
-                         "VerticalHeaderView" }),
+        componentLines(tamsel::allControls()),
         {} };
     return m;
 }
@@ -84,18 +76,6 @@ QString libraryPath(const Module &m)
 QString resourcePrefix(const Module &m)
 {
     return QStringLiteral(":/qt/qml/%1/").arg(QLatin1String(m.dir));
-}
-
-// The components that have landed so far; the module grows a family at a time.
-QStringList presentLines(const Module &m)
-{
-    QStringList lines;
-    for (const QString &line : m.components) {
-        const QString file = line.section(QLatin1Char(' '), -1);
-        if (QFile::exists(resourcePrefix(m) + file))
-            lines << line;
-    }
-    return lines;
 }
 
 } // namespace
@@ -132,7 +112,7 @@ private slots:
         QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         while (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
-        const QStringList expected = module->header + presentLines(*module) + module->footer;
+        const QStringList expected = module->header + module->components + module->footer;
         QCOMPARE(lines, expected);
     }
 
