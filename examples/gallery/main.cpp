@@ -59,7 +59,8 @@ void recordWarning(QtMsgType type, const QMessageLogContext &context, const QStr
             where = QStringLiteral(" [%1:%2]").arg(QString::fromUtf8(context.file)).arg(context.line);
         s_warnings.entries.append(s_warnings.context + QStringLiteral(": ") + message + where);
     }
-    s_warnings.previous(type, context, message);
+    if (s_warnings.previous)
+        s_warnings.previous(type, context, message);
 }
 
 bool hasArgument(int argc, char **argv, const char *name)
