@@ -21,6 +21,15 @@ using namespace Tapestra::Platform;
 namespace {
 constexpr QQuickItemPrivate::ChangeTypes ItemChanges =
     QQuickItemPrivate::Enabled | QQuickItemPrivate::Visibility | QQuickItemPrivate::Destroyed;
+
+// The singleton's copy while it lives; the font database's after it is gone at exit.
+QFont systemFont(QFontDatabase::SystemFont type)
+{
+    StyleSingleton *style = StyleSingleton::instance();
+    if (!style)
+        return QFontDatabase::systemFont(type);
+    return type == QFontDatabase::FixedFont ? style->fixedWidthFont() : style->smallFont();
+}
 }
 
 CorvanaDesktopTheme::CorvanaDesktopTheme(QObject *parent)
@@ -40,8 +49,8 @@ CorvanaDesktopTheme::CorvanaDesktopTheme(QObject *parent)
         style->addWatcher(this);
 
     setDefaultFont(QGuiApplication::font());
-    setSmallFont(style ? style->smallFont() : QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
-    setFixedWidthFont(style ? style->fixedWidthFont() : QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Looking them up starts the font configuration; few themes are ever asked for them.
+    deferSystemFonts(systemFont);
 
     // With a window, syncWindow() has already synced the colours: once is enough.
     syncWindow();

@@ -166,35 +166,36 @@ void StyleSingleton::watchWindows(QQuickWindow *itemWindow, QWindow *trackedWind
     }
 }
 
-void StyleSingleton::fetchSystemFonts()
-{
-    m_smallFont = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
-    m_fixedWidthFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    m_systemFontsFetched = true;
-}
-
 QFont StyleSingleton::smallFont()
 {
-    if (!m_systemFontsFetched)
-        fetchSystemFonts();
+    if (!m_smallFontFetched) {
+        m_smallFont = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+        m_smallFontFetched = true;
+    }
     return m_smallFont;
 }
 
 QFont StyleSingleton::fixedWidthFont()
 {
-    if (!m_systemFontsFetched)
-        fetchSystemFonts();
+    if (!m_fixedWidthFontFetched) {
+        m_fixedWidthFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        m_fixedWidthFontFetched = true;
+    }
     return m_fixedWidthFont;
 }
 
 void StyleSingleton::notifyWatchersConfigurationChange()
 {
-    // The fonts may have changed with the application font or the font database.
-    fetchSystemFonts();
+    // The fonts may have changed with the application font or the font database. A theme
+    // that still defers a font looks the new one up when it is first asked for it.
+    m_smallFontFetched = false;
+    m_fixedWidthFontFetched = false;
     forEachWatcher([this](CorvanaDesktopTheme *theme) {
         theme->setDefaultFont(QGuiApplication::font());
-        theme->setSmallFont(m_smallFont);
-        theme->setFixedWidthFont(m_fixedWidthFont);
+        if (!theme->isSystemFontDeferred(QFontDatabase::SmallestReadableFont))
+            theme->setSmallFont(smallFont());
+        if (!theme->isSystemFontDeferred(QFontDatabase::FixedFont))
+            theme->setFixedWidthFont(fixedWidthFont());
     });
 }
 

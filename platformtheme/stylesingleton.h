@@ -51,7 +51,8 @@ public:
     void watchWindows(QQuickWindow *itemWindow, QWindow *trackedWindow);
 
     // The system's smallest readable and fixed-width fonts. The font database answers each
-    // query with a font-configuration match, so they are fetched once per font change.
+    // query with a font-configuration match, so each is fetched once per font change, and
+    // only when a theme is first asked for it.
     QFont smallFont();
     QFont fixedWidthFont();
 
@@ -62,7 +63,6 @@ public Q_SLOTS:
 
 private:
     const Palette &entry(int colorSet, int colorGroup);
-    void fetchSystemFonts();
     template<typename Function>
     void forEachWatcher(Function function);
     void compactWatchers();
@@ -80,5 +80,6 @@ private:
     QHash<QObject *, int> m_windows;
     QFont m_smallFont;
     QFont m_fixedWidthFont;
-    bool m_systemFontsFetched = false;
+    bool m_smallFontFetched = false;
+    bool m_fixedWidthFontFetched = false;
 };

@@ -30,6 +30,9 @@ ApplicationWindow {
     property string currentPage: Gallery.initialPage || "buttons"
     readonly property int currentIndex: Math.max(0, pageNames.indexOf(currentPage))
     readonly property bool pageReady: pageLoader.status === Loader.Ready
+    // Off and on again makes the page anew: the screenshots take each page as it is created
+    // in the scheme and mode of the moment.
+    property bool pageActive: true
     // What the screenshots' names say besides page and scheme.
     readonly property bool tabletMode: (tabletSwitch.item as Switch)?.checked ?? false
 
@@ -209,6 +212,7 @@ ApplicationWindow {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom
+        active: window.pageActive
         source: Qt.resolvedUrl(window.pages[window.currentIndex].file)
     }
 

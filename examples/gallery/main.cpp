@@ -2,7 +2,8 @@
 //
 // Runs from the build tree: it adds the build's QML modules and plug-ins to the search
 // paths. With --screenshots DIR it renders each page to a PNG file in DIR offscreen and
-// exits; the file name gives the page, scheme, tablet mode, scale and direction.
+// exits; the file name gives the page, scheme, tablet mode, scale and direction. A warning
+// printed during such a run fails it: the run lists each with the page and mode it came in.
 
 #include "gallery.h"
 
@@ -15,6 +16,8 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
@@ -30,6 +33,35 @@
 namespace {
 
 constexpr auto tamselStyle = "org.orvik.tamsel";
+
+// The warnings of a screenshot run, each with what was being rendered when it came.
+// Messages may come from the render thread, hence the lock.
+struct WarningLog {
+    QMutex mutex;
+    QString context = QStringLiteral("start-up");
+    QStringList entries;
+    QtMessageHandler previous = nullptr;
+
+    void setContext(const QString &what)
+    {
+        const QMutexLocker lock(&mutex);
+        context = what;
+    }
+};
+WarningLog s_warnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        const QMutexLocker lock(&s_warnings.mutex);
+        QString where;
+        if (context.file && !message.contains(QLatin1StringView(context.file)))
+            where = QStringLiteral(" [%1:%2]").arg(QString::fromUtf8(context.file)).arg(context.line);
+        s_warnings.entries.append(s_warnings.context + QStringLiteral(": ") + message + where);
+    }
+    if (s_warnings.previous)
+        s_warnings.previous(type, context, message);
+}
 
 bool hasArgument(int argc, char **argv, const char *name)
 {
@@ -151,8 +183,14 @@ QString shotSuffix(const QString &scheme, bool tabletMode, qreal scale, bool rig
         + u'-' + QString::number(scale) + u'x' + (rightToLeft ? QStringLiteral("-rtl") : QStringLiteral("-ltr"));
 }
 
-int takeScreenshots(QQuickWindow *window, Gallery &gallery, const QStringList &schemes,
-                    const QStringList &pages, const QString &dirPath)
+// One way the window is shown: tablet mode and direction.
+struct Mode {
+    bool tablet = false;
+    bool rightToLeft = false;
+};
+
+int takeScreenshots(QQmlEngine &engine, QQuickWindow *window, Gallery &gallery, const QStringList &schemes,
+                    const QList<Mode> &modes, const QStringList &pages, const QString &dirPath)
 {
     QDir dir;
     if (!dir.mkpath(dirPath)) {
@@ -162,44 +200,59 @@ int takeScreenshots(QQuickWindow *window, Gallery &gallery, const QStringList &s
     const QString absDir = QFileInfo(dirPath).absoluteFilePath();
     settle(window, 2, 100);
 
+    // Tablet mode switches at run time through the framework's settings, as the tool bar's switch does.
+    QObject *settings = nullptr;
+    if (gallery.frameworkAvailable())
+        settings = engine.singletonInstance<QObject *>(QStringLiteral("org.orvik.tapestra"), QStringLiteral("Settings"));
+
     QStringList written;
     bool ok = true;
-    QHash<QString, QImage> firstScheme;   // page -> its image in the first scheme
+    QHash<QString, QImage> firstScheme;   // page and mode -> its image in the first scheme
     bool schemeChangedSomething = false;
-    for (const QString &scheme : schemes) {
-        gallery.setColorScheme(scheme);
-        for (const QString &page : pages) {
-            window->setProperty("currentPage", page);
-            settle(window, 3, 500);
-            if (!window->property("pageReady").toBool()) {
-                std::fprintf(stderr, "tamsel-gallery: page %s did not load\n", qPrintable(page));
-                ok = false;
+    for (const Mode &mode : modes) {
+        if (settings)
+            settings->setProperty("tabletMode", mode.tablet);
+        gallery.setRightToLeft(mode.rightToLeft);
+        for (const QString &scheme : schemes) {
+            gallery.setColorScheme(scheme);
+            for (const QString &page : pages) {
+                const QString suffix = shotSuffix(scheme, window->property("tabletMode").toBool(),
+                                                  window->devicePixelRatio(), gallery.rightToLeft());
+                const QString name = page + u'-' + suffix;
+                s_warnings.setContext(QStringLiteral("page %1 (%2)").arg(page, suffix));
+                window->setProperty("pageActive", false);
+                window->setProperty("currentPage", page);
+                window->setProperty("pageActive", true);
+                settle(window, 3, 500);
+                if (!window->property("pageReady").toBool()) {
+                    std::fprintf(stderr, "tamsel-gallery: page %s did not load\n", qPrintable(page));
+                    ok = false;
+                }
+                const QImage image = window->grabWindow();
+                if (isBlank(image)) {
+                    std::fprintf(stderr, "tamsel-gallery: page %s rendered blank\n", qPrintable(page));
+                    ok = false;
+                }
+                // The page below the tool bar, whose scheme switch always changes.
+                const auto *header = window->property("header").value<QQuickItem *>();
+                const int top = header ? int(header->height() * image.devicePixelRatio()) : 0;
+                const QImage pageArea = image.copy(0, top, image.width(), image.height() - top);
+                const QString key = page + u'-' + shotSuffix({}, mode.tablet, 1, mode.rightToLeft);
+                if (scheme == schemes.constFirst())
+                    firstScheme.insert(key, pageArea);
+                else if (pageArea != firstScheme.value(key))
+                    schemeChangedSomething = true;
+                const QString file = absDir + u'/' + name + QStringLiteral(".png");
+                if (!image.save(file)) {
+                    std::fprintf(stderr, "tamsel-gallery: cannot write %s\n", qPrintable(file));
+                    ok = false;
+                    continue;
+                }
+                written.append(file);
             }
-            const QImage image = window->grabWindow();
-            if (isBlank(image)) {
-                std::fprintf(stderr, "tamsel-gallery: page %s rendered blank\n", qPrintable(page));
-                ok = false;
-            }
-            // The page below the tool bar, whose scheme switch always changes.
-            const auto *header = window->property("header").value<QQuickItem *>();
-            const int top = header ? int(header->height() * image.devicePixelRatio()) : 0;
-            const QImage pageArea = image.copy(0, top, image.width(), image.height() - top);
-            if (scheme == schemes.constFirst())
-                firstScheme.insert(page, pageArea);
-            else if (pageArea != firstScheme.value(page))
-                schemeChangedSomething = true;
-            const QString name = page + u'-'
-                + shotSuffix(scheme, window->property("tabletMode").toBool(), window->devicePixelRatio(),
-                             gallery.rightToLeft());
-            const QString file = absDir + u'/' + name + QStringLiteral(".png");
-            if (!image.save(file)) {
-                std::fprintf(stderr, "tamsel-gallery: cannot write %s\n", qPrintable(file));
-                ok = false;
-                continue;
-            }
-            written.append(file);
         }
     }
+    s_warnings.setContext(QStringLiteral("after the last page"));
     // Tamsel takes its colours from the scheme; Qt's own styles do not follow it.
     if (schemes.size() > 1 && !schemeChangedSomething) {
         std::fprintf(stderr, "tamsel-gallery: switching the colour scheme changed no page\n");
@@ -213,13 +266,28 @@ int takeScreenshots(QQuickWindow *window, Gallery &gallery, const QStringList &s
     return ok ? 0 : 1;
 }
 
+// Fails a screenshot run that printed any warning, and lists them.
+int reportWarnings(int result)
+{
+    const QMutexLocker lock(&s_warnings.mutex);
+    if (s_warnings.entries.isEmpty())
+        return result;
+    std::fprintf(stderr, "tamsel-gallery: %lld warnings were printed:\n", qlonglong(s_warnings.entries.size()));
+    for (const QString &entry : std::as_const(s_warnings.entries))
+        std::fprintf(stderr, "  %s\n", qPrintable(entry));
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     // Screenshots never need a display.
-    if (hasArgument(argc, argv, "--screenshots"))
+    const bool screenshots = hasArgument(argc, argv, "--screenshots");
+    if (screenshots) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        s_warnings.previous = qInstallMessageHandler(recordWarning);
+    }
     const std::unique_ptr<QTemporaryDir> privateConfig = makePrivateConfig();
     const QString requestedStyle = argumentValue(argc, argv, "--style");
 
@@ -241,12 +309,18 @@ int main(int argc, char **argv)
     const QCommandLineOption screenshotsOption(QStringLiteral("screenshots"),
         QStringLiteral("Render each page offscreen to <dir>/<page>-<scheme>-<desktop|tablet>-<scale>x-<ltr|rtl>.png "
                        "and exit."), QStringLiteral("dir"));
+    const QCommandLineOption allModesOption(QStringLiteral("all-modes"),
+        QStringLiteral("With --screenshots: render every page in desktop and tablet mode, left to right and "
+                       "right to left."));
     const QCommandLineOption pageOption(QStringLiteral("page"),
         QStringLiteral("Show (or render) only the page <name>."), QStringLiteral("name"));
-    parser.addOptions({styleOption, schemeOption, tabletOption, rtlOption, screenshotsOption, pageOption});
+    parser.addOptions({styleOption, schemeOption, tabletOption, rtlOption, screenshotsOption, allModesOption, pageOption});
     parser.process(app);
 
-    const bool screenshots = parser.isSet(screenshotsOption);
+    if (parser.isSet(allModesOption) && !screenshots) {
+        std::fprintf(stderr, "tamsel-gallery: --all-modes needs --screenshots\n");
+        return 2;
+    }
     QStringList schemes;
     if (parser.isSet(schemeOption)) {
         const QString value = parser.value(schemeOption);
@@ -324,7 +398,22 @@ int main(int argc, char **argv)
     if (screenshots) {
         if (schemes.isEmpty())
             schemes = {gallery.colorScheme()};
-        return takeScreenshots(window, gallery, schemes, pages, parser.value(screenshotsOption));
+        // The mode the window started in first, so that a single mode is rendered as it starts.
+        const Mode start{window->property("tabletMode").toBool(), gallery.rightToLeft()};
+        QList<Mode> modes{start};
+        if (parser.isSet(allModesOption)) {
+            // Tablet mode is the framework's: without it, only the mode the window has.
+            const QList<bool> tabletModes = gallery.frameworkAvailable() ? QList<bool>{false, true}
+                                                                         : QList<bool>{start.tablet};
+            for (const bool tablet : tabletModes) {
+                for (const bool rightToLeft : {false, true}) {
+                    if (tablet != start.tablet || rightToLeft != start.rightToLeft)
+                        modes.append({tablet, rightToLeft});
+                }
+            }
+        }
+        return reportWarnings(takeScreenshots(engine, window, gallery, schemes, modes, pages,
+                                              parser.value(screenshotsOption)));
     }
     return app.exec();
 }

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QPalette>
 
+#include <optional>
+
 namespace Tapestra::Platform {
 
 namespace {
@@ -47,8 +49,21 @@ public:
 
     // In creation order; a theme destroyed by another's update is skipped.
     SlotList<BasicTheme, basicSlotOf> themes;
-    QFont smallFont = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
-    QFont fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+
+    // The system's small or fixed font, looked up once per font change and only when a
+    // theme is first asked for it: the lookup starts the font configuration.
+    static QFont systemFont(QFontDatabase::SystemFont type)
+    {
+        BasicThemeWatcher *w = instance();
+        const bool fixed = type == QFontDatabase::FixedFont;
+        std::optional<QFont> &font = fixed ? w->fixedFont : w->smallFont;
+        if (!font)
+            font = QFontDatabase::systemFont(fixed ? QFontDatabase::FixedFont : QFontDatabase::SmallestReadableFont);
+        return *font;
+    }
+
+    std::optional<QFont> smallFont;
+    std::optional<QFont> fixedFont;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -58,8 +73,8 @@ protected:
         if (event->type() == QEvent::ApplicationPaletteChange) {
             themes.forEach([](BasicTheme *theme) { theme->syncColors(); });
         } else if (event->type() == QEvent::ApplicationFontChange) {
-            smallFont = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
-            fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+            smallFont.reset();
+            fixedFont.reset();
             themes.forEach([](BasicTheme *theme) { theme->syncFonts(); });
         }
         return false;
@@ -72,6 +87,7 @@ BasicTheme::BasicTheme(QObject *parent)
     : PlatformTheme(parent)
 {
     BasicThemeWatcher::instance()->themes.append(this);
+    deferSystemFonts(&BasicThemeWatcher::systemFont);
     syncFonts();
     syncColors();
 }
@@ -83,11 +99,13 @@ BasicTheme::~BasicTheme()
 
 void BasicTheme::syncFonts()
 {
-    auto watcher = BasicThemeWatcher::instance();
     PlatformThemeChangeTracker tracker(this);
     setDefaultFont(QGuiApplication::font());
-    setSmallFont(watcher->smallFont);
-    setFixedWidthFont(watcher->fixedFont);
+    // A font still deferred is looked up afresh when it is first read.
+    if (!isSystemFontDeferred(QFontDatabase::SmallestReadableFont))
+        setSmallFont(BasicThemeWatcher::systemFont(QFontDatabase::SmallestReadableFont));
+    if (!isSystemFontDeferred(QFontDatabase::FixedFont))
+        setFixedWidthFont(BasicThemeWatcher::systemFont(QFontDatabase::FixedFont));
 }
 
 void BasicTheme::syncColors()

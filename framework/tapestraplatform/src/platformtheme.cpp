@@ -689,21 +689,56 @@ void PlatformTheme::setColors(const Colors &colors)
     d->assign(d->m_colors, colors, PropertyChange::Color);
 }
 
-#define TAPESTRA_FONT(getter, setter, member, change)                                                                  \
+QFont PlatformTheme::defaultFont() const
+{
+    return d->m_defaultFont;
+}
+
+void PlatformTheme::setDefaultFont(const QFont &font)
+{
+    d->assign(d->m_defaultFont, font, PropertyChange::DefaultFont);
+}
+
+// A deferred font is looked up on its first read. Nobody has seen the value it replaces,
+// so the lookup notifies no change.
+#define TAPESTRA_DEFERRED_FONT(getter, setter, member, deferred, type, change)                                         \
     QFont PlatformTheme::getter() const                                                                                \
     {                                                                                                                  \
+        if (d->deferred) {                                                                                             \
+            d->deferred = false;                                                                                       \
+            d->member = d->m_fontLookup(type);                                                                         \
+        }                                                                                                              \
         return d->member;                                                                                              \
     }                                                                                                                  \
     void PlatformTheme::setter(const QFont &font)                                                                      \
     {                                                                                                                  \
+        d->deferred = false;                                                                                           \
         d->assign(d->member, font, PropertyChange::change);                                                            \
     }
 
-TAPESTRA_FONT(defaultFont, setDefaultFont, m_defaultFont, DefaultFont)
-TAPESTRA_FONT(smallFont, setSmallFont, m_smallFont, SmallFont)
-TAPESTRA_FONT(fixedWidthFont, setFixedWidthFont, m_fixedWidthFont, FixedWidthFont)
+TAPESTRA_DEFERRED_FONT(smallFont, setSmallFont, m_smallFont, m_smallFontDeferred,
+                       QFontDatabase::SmallestReadableFont, SmallFont)
+TAPESTRA_DEFERRED_FONT(fixedWidthFont, setFixedWidthFont, m_fixedWidthFont, m_fixedWidthFontDeferred,
+                       QFontDatabase::FixedFont, FixedWidthFont)
 
-#undef TAPESTRA_FONT
+#undef TAPESTRA_DEFERRED_FONT
+
+void PlatformTheme::deferSystemFonts(SystemFontLookup lookup)
+{
+    d->m_fontLookup = lookup;
+    d->m_smallFontDeferred = lookup != nullptr;
+    d->m_fixedWidthFontDeferred = lookup != nullptr;
+}
+
+bool PlatformTheme::isSystemFontDeferred(QFontDatabase::SystemFont type) const
+{
+    if (type == QFontDatabase::SmallestReadableFont)
+        return d->m_smallFontDeferred;
+    if (type == QFontDatabase::FixedFont)
+        return d->m_fixedWidthFontDeferred;
+    return false;
+}
+
 
 qreal PlatformTheme::frameContrast() const
 {

@@ -201,6 +201,10 @@ public:
     QFont m_defaultFont;
     QFont m_smallFont;
     QFont m_fixedWidthFont;
+    // Set while the small or fixed-width font is still to be looked up (see deferSystemFonts).
+    PlatformTheme::SystemFontLookup m_fontLookup = nullptr;
+    bool m_smallFontDeferred = false;
+    bool m_fixedWidthFontDeferred = false;
 
     int m_trackerDepth = 0;
     PropertyChanges m_pending;

@@ -40,6 +40,28 @@ public:
     }
 };
 
+// A platform theme whose system fonts come from a counting lookup.
+class DeferringTheme : public PlatformTheme
+{
+public:
+    explicit DeferringTheme(QObject *parent)
+        : PlatformTheme(parent)
+    {
+        deferSystemFonts(lookup);
+    }
+
+    using PlatformTheme::deferSystemFonts;
+    using PlatformTheme::isSystemFontDeferred;
+
+    static inline QList<QFontDatabase::SystemFont> lookups;
+
+    static QFont lookup(QFontDatabase::SystemFont type)
+    {
+        lookups.append(type);
+        return QFont(QStringLiteral("Looked Up"), type == QFontDatabase::FixedFont ? 11 : 7);
+    }
+};
+
 } // namespace
 
 class tst_PlatformTheme : public QObject
@@ -344,6 +366,64 @@ private Q_SLOTS:
         QCOMPARE(theme->backgroundColor(), QColor(0x12, 0x34, 0x56));
         QCOMPARE(spy.count(), 1);
         QGuiApplication::setPalette(original);
+    }
+
+    void deferredSystemFonts()
+    {
+        DeferringTheme::lookups.clear();
+        QObject object;
+        DeferringTheme theme(&object);
+        QSignalSpy small(&theme, &PlatformTheme::smallFontChanged);
+        QSignalSpy fixed(&theme, &PlatformTheme::fixedWidthFontChanged);
+        QVERIFY(DeferringTheme::lookups.isEmpty());
+
+        // Each font is looked up on its first read, once, and shown without a change.
+        QCOMPARE(theme.smallFont(), QFont(QStringLiteral("Looked Up"), 7));
+        QCOMPARE(theme.property("smallFont").value<QFont>(), QFont(QStringLiteral("Looked Up"), 7));
+        QCOMPARE(DeferringTheme::lookups, QList{QFontDatabase::SmallestReadableFont});
+        QVERIFY(!theme.isSystemFontDeferred(QFontDatabase::SmallestReadableFont));
+        QVERIFY(theme.isSystemFontDeferred(QFontDatabase::FixedFont));
+        QCOMPARE(theme.property("fixedWidthFont").value<QFont>(), QFont(QStringLiteral("Looked Up"), 11));
+        QCOMPARE(theme.fixedWidthFont(), QFont(QStringLiteral("Looked Up"), 11));
+        QCOMPARE(DeferringTheme::lookups, (QList{QFontDatabase::SmallestReadableFont, QFontDatabase::FixedFont}));
+        QCOMPARE(small.count() + fixed.count(), 0);
+
+        // A font set before it is read is never looked up.
+        DeferringTheme other(&object);
+        DeferringTheme::lookups.clear();
+        const QFont set(QStringLiteral("Set"), 9);
+        other.setFixedWidthFont(set);
+        QVERIFY(!other.isSystemFontDeferred(QFontDatabase::FixedFont));
+        QCOMPARE(other.fixedWidthFont(), set);
+        QVERIFY(DeferringTheme::lookups.isEmpty());
+
+        // A null lookup leaves the fonts as they are.
+        other.deferSystemFonts(nullptr);
+        QVERIFY(!other.isSystemFontDeferred(QFontDatabase::SmallestReadableFont));
+        QCOMPARE(other.smallFont(), QGuiApplication::font());
+        QVERIFY(DeferringTheme::lookups.isEmpty());
+    }
+
+    void basicThemeFonts()
+    {
+        // The theme without a plug-in: the system fonts, again after a font change.
+        QObject object;
+        PlatformTheme *theme = themeOf(&object);
+        QCOMPARE(theme->smallFont(), QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+        QObject unread;
+        PlatformTheme *unreadTheme = themeOf(&unread);
+
+        const QFont old = QGuiApplication::font();
+        QFont bigger = old;
+        bigger.setPixelSize(23);
+        QGuiApplication::setFont(bigger);
+        QCOMPARE(theme->defaultFont().pixelSize(), 23);
+        QCOMPARE(unreadTheme->defaultFont().pixelSize(), 23);
+        QCOMPARE(theme->smallFont(), QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+        QCOMPARE(unreadTheme->smallFont(), QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+        QCOMPARE(unreadTheme->fixedWidthFont(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        QGuiApplication::setFont(old);
+        QCOMPARE(theme->defaultFont(), old);
     }
 
     void iconNamesThatLookLikePaths_data()

@@ -473,9 +473,11 @@ private Q_SLOTS:
 
     void fonts()
     {
-        QObject a, b;
+        QObject a, b, c;
         PlatformTheme *first = theme(&a);
         PlatformTheme *second = theme(&b);
+        // Not asked for its fonts until after the changes below.
+        PlatformTheme *third = theme(&c);
         QCOMPARE(first->defaultFont(), QGuiApplication::font());
         QCOMPARE(first->smallFont(), QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
         QCOMPARE(first->fixedWidthFont(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -495,6 +497,9 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(qApp, "fontDatabaseChanged");
         QCOMPARE(second->defaultFont(), QGuiApplication::font());
         QCOMPARE(second->fixedWidthFont(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        QCOMPARE(third->defaultFont(), QGuiApplication::font());
+        QCOMPARE(third->property("smallFont").value<QFont>(), QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont));
+        QCOMPARE(third->property("fixedWidthFont").value<QFont>(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
     }
 
     void icons()

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QObject>
 #include <QPalette>
@@ -213,6 +214,23 @@ public:
     static PlatformTheme *get(QObject *object, bool create = true);
 
     bool event(QEvent *event) override;
+
+protected:
+    /*!
+     * How a platform theme looks its system fonts up: \a type is
+     * QFontDatabase::SmallestReadableFont or QFontDatabase::FixedFont.
+     */
+    using SystemFontLookup = QFont (*)(QFontDatabase::SystemFont type);
+
+    /*!
+     * Leaves the small and the fixed-width font to \a lookup, asked the first time
+     * each is read, for themes whose fonts come from a costly system lookup that most
+     * themes are never asked for. Setting a font ends its deferral; so does a null
+     * \a lookup, which leaves both as they are.
+     */
+    void deferSystemFonts(SystemFontLookup lookup);
+    /*! True while \a type (small or fixed) has not been read or set since the deferral. */
+    bool isSystemFontDeferred(QFontDatabase::SystemFont type) const;
 
 Q_SIGNALS:
     void colorSetChanged(Tapestra::Platform::PlatformTheme::ColorSet colorSet);
