@@ -12,10 +12,14 @@ T.Menu {
     // Whether any visible item shows an indicator, an icon or a submenu arrow:
     // every item then keeps room for it, so that the texts line up. Hidden items
     // (height 0) do not count; the list's highlight and separators have none.
+    // An item shows its indicator while checkable and its arrow while it has a
+    // submenu. Those are read rather than the parts themselves: the list holds
+    // items still being made, whose parts reading would build early (and leave
+    // half made if the item went before it was complete).
     readonly property bool __hasIndicators: {
         const items = (control.contentItem as ListView)?.contentItem.children ?? []
         for (const item of items) {
-            if (item.visible && (item as T.AbstractButton)?.indicator?.visible)
+            if (item.visible && (item as T.AbstractButton)?.checkable)
                 return true
         }
         return false
@@ -31,7 +35,7 @@ T.Menu {
     readonly property bool __hasArrows: {
         const items = (control.contentItem as ListView)?.contentItem.children ?? []
         for (const item of items) {
-            if (item.visible && (item as T.MenuItem)?.arrow?.visible)
+            if (item.visible && (item as T.MenuItem)?.subMenu)
                 return true
         }
         return false
