@@ -85,8 +85,7 @@ T.ComboBox {
                                          ?? (control.contentItem as T.Control)?.hovered ?? false))
                    ? control.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
 
-            // Reading targetValue re-evaluates the gate at the write itself, in the
-            // new state, whatever order the bindings run in.
+            // The gate as impl/README.md explains.
             Behavior on color {
                 enabled: targetValue !== undefined && (control.down || control.hovered)
                 ColorAnimation {
@@ -117,34 +116,15 @@ T.ComboBox {
             color: Tapestra.Theme.alternateBackgroundColor
             border.color: Tapestra.Theme.focusColor
             border.width: Impl.Units.smallBorder
-            opacity: 0
-            visible: false
-
-            states: State {
-                name: "pressed"
-                when: control.down && control.editable
-                PropertyChanges {
-                    pressedBg.opacity: 1
-                    pressedBg.visible: true
-                }
-            }
-            // Full strength at once on press; a fade after release.
-            transitions: Transition {
-                from: "pressed"
-                to: ""
-                SequentialAnimation {
-                    OpacityAnimator {
-                        target: pressedBg
-                        from: 1
-                        to: 0
-                        duration: Tapestra.Units.shortDuration
-                        easing.type: Easing.OutCubic
-                    }
-                    PropertyAction {
-                        target: pressedBg
-                        property: "visible"
-                        value: false
-                    }
+            // Full strength at once on press; after release a fade, then hidden (the
+            // animator writes only its end value; with animations off, none runs).
+            opacity: control.down && control.editable ? 1 : 0
+            visible: pressedBg.opacity > 0
+            Behavior on opacity {
+                enabled: targetValue === 0 && Tapestra.Units.shortDuration > 0
+                OpacityAnimator {
+                    duration: Tapestra.Units.shortDuration
+                    easing.type: Easing.OutCubic
                 }
             }
         }
