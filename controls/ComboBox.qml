@@ -39,7 +39,6 @@ T.ComboBox {
     // on the box alone, so that its text stands on that side too.
     contentItem: TextField {
         LayoutMirroring.enabled: control.mirrored
-        palette: control.palette
         leftPadding: control.mirrored ? 0 : Impl.Units.mediumHorizontalPadding
         rightPadding: control.mirrored ? Impl.Units.mediumHorizontalPadding : 0
         text: control.editable ? control.editText : control.displayText

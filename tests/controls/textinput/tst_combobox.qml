@@ -363,4 +363,11 @@ TextTestCase {
         overlay.SafeArea.additionalMargins.top = 0
         overlay.SafeArea.additionalMargins.left = 0
     }
+
+    // The field takes the box's palette from its parent item, as every child does.
+    function test_palette() {
+        const box = create({ editable: true })
+        box.palette.text = "#123456"
+        compareColor(box.contentItem.palette.text, "#123456", "the field's palette")
+    }
 }
