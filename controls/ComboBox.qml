@@ -167,7 +167,7 @@ T.ComboBox {
             implicitHeight: contentHeight
             // A vertical list leaves its content width unknown: the widest entry sets it.
             implicitWidth: {
-                const items = contentItem.children
+                const items = (contentItem as Item).children
                 let width = 0
                 for (let i = 0; i < items.length; ++i) {
                     if (items[i].visible)

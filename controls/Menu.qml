@@ -17,24 +17,36 @@ T.Menu {
     // items still being made, whose parts reading would build early (and leave
     // half made if the item went before it was complete).
     readonly property bool __hasIndicators: {
-        const items = (control.contentItem as ListView)?.contentItem.children ?? []
-        for (const item of items) {
+        const view = control.contentItem as ListView
+        if (!view)
+            return false
+        const items = view.contentItem.children
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
             if (item.visible && (item as T.AbstractButton)?.checkable)
                 return true
         }
         return false
     }
     readonly property bool __hasIcons: {
-        const items = (control.contentItem as ListView)?.contentItem.children ?? []
-        for (const item of items) {
+        const view = control.contentItem as ListView
+        if (!view)
+            return false
+        const items = view.contentItem.children
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
             if (item.visible && control.__itemHasIcon(item))
                 return true
         }
         return false
     }
     readonly property bool __hasArrows: {
-        const items = (control.contentItem as ListView)?.contentItem.children ?? []
-        for (const item of items) {
+        const view = control.contentItem as ListView
+        if (!view)
+            return false
+        const items = view.contentItem.children
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
             if (item.visible && (item as T.MenuItem)?.subMenu)
                 return true
         }
@@ -88,10 +100,11 @@ T.Menu {
         // The list's content width counts only items made for actions, not the
         // items and separators the menu holds itself.
         implicitWidth: {
+            const items = (contentItem as Item).children
             let width = 0
-            for (const item of contentItem.children) {
-                if (item.visible)
-                    width = Math.max(width, item.implicitWidth)
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].visible)
+                    width = Math.max(width, items[i].implicitWidth)
             }
             return width
         }

@@ -15,7 +15,7 @@ class StandardRectangleBase : public QQuickRectangle
     QML_ELEMENT
 
     // Stands in for the rectangle's own: the border is made through this one.
-    Q_PROPERTY(QQuickPen *border READ border CONSTANT)
+    Q_PROPERTY(QQuickPen *border READ border CONSTANT FINAL)
 
 public:
     explicit StandardRectangleBase(QQuickItem *parent = nullptr);
