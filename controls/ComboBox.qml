@@ -39,7 +39,6 @@ T.ComboBox {
     // on the box alone, so that its text stands on that side too.
     contentItem: TextField {
         LayoutMirroring.enabled: control.mirrored
-        palette: control.palette
         leftPadding: control.mirrored ? 0 : Impl.Units.mediumHorizontalPadding
         rightPadding: control.mirrored ? Impl.Units.mediumHorizontalPadding : 0
         text: control.editable ? control.editText : control.displayText
@@ -65,85 +64,76 @@ T.ComboBox {
     background: Impl.ComboBoxBackground {
         control: control
 
-        // Between the text and the arrow of an editable box, as high as the text.
-        Impl.StandardRectangle {
-            id: separator
+        // Only an editable box has them: the separator between the text and the
+        // arrow, as high as the text, and the arrow zone's pressed look inside it.
+        Loader {
+            id: editParts
 
-            visible: control.editable
-            // Placed by bindings rather than anchors, so that mirroring set on the
-            // box alone moves it too.
-            x: control.mirrored ? control.leftPadding - separator.width
-                                : (parent?.width ?? 0) - control.rightPadding
-            y: control.topPadding
-               + (control.__isContentItemTextInput ? (control.contentItem as TextInput).topPadding : 0)
-            width: Impl.Units.smallBorder
-            height: (parent?.height ?? 0) - separator.y - control.bottomPadding
-                    - (control.__isContentItemTextInput ? (control.contentItem as TextInput).bottomPadding : 0)
-            // Lit by the arrow zone, not by hovering the text.
-            color: control.down || ((control.hovered || control.visualFocus)
-                                    && !((control.contentItem as T.TextField)?.hovered
-                                         ?? (control.contentItem as T.Control)?.hovered ?? false))
-                   ? control.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+            active: control.editable
 
-            // Reading targetValue re-evaluates the gate at the write itself, in the
-            // new state, whatever order the bindings run in.
-            Behavior on color {
-                enabled: targetValue !== undefined && (control.down || control.hovered)
-                ColorAnimation {
-                    duration: Tapestra.Units.shortDuration
-                    easing.type: Easing.OutCubic
-                }
-            }
-        }
+            sourceComponent: Impl.StandardRectangle {
+                id: separator
 
-        // The arrow zone of an editable box while pressed; only its outer corners are round.
-        Impl.StandardRectangle {
-            id: pressedBg
+                readonly property Item __box: editParts.parent
 
-            property real leftRadius: control.mirrored ? pressedBg.radius : 0
-            property real rightRadius: control.mirrored ? 0 : pressedBg.radius
+                // Placed by bindings rather than anchors, so that mirroring set on the
+                // box alone moves it too.
+                x: control.mirrored ? control.leftPadding - separator.width
+                                    : (separator.__box?.width ?? 0) - control.rightPadding
+                y: control.topPadding
+                   + (control.__isContentItemTextInput ? (control.contentItem as TextInput).topPadding : 0)
+                width: Impl.Units.smallBorder
+                height: (separator.__box?.height ?? 0) - separator.y - control.bottomPadding
+                        - (control.__isContentItemTextInput ? (control.contentItem as TextInput).bottomPadding : 0)
+                // Lit by the arrow zone, not by hovering the text.
+                color: control.down || ((control.hovered || control.visualFocus)
+                                        && !((control.contentItem as T.TextField)?.hovered
+                                             ?? (control.contentItem as T.Control)?.hovered ?? false))
+                       ? control.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
 
-            radius: (parent as Impl.StandardRectangle)?.radius ?? 0
-            topLeftRadius: pressedBg.leftRadius
-            bottomLeftRadius: pressedBg.leftRadius
-            topRightRadius: pressedBg.rightRadius
-            bottomRightRadius: pressedBg.rightRadius
-            // From the separator to the box's outer edge.
-            x: control.mirrored ? 0 : separator.x
-            width: control.mirrored ? separator.x + separator.width : (parent?.width ?? 0) - separator.x
-            height: parent?.height ?? 0
-            Tapestra.Theme.colorSet: Tapestra.Theme.Button
-            Tapestra.Theme.inherit: false
-            color: Tapestra.Theme.alternateBackgroundColor
-            border.color: Tapestra.Theme.focusColor
-            border.width: Impl.Units.smallBorder
-            opacity: 0
-            visible: false
-
-            states: State {
-                name: "pressed"
-                when: control.down && control.editable
-                PropertyChanges {
-                    pressedBg.opacity: 1
-                    pressedBg.visible: true
-                }
-            }
-            // Full strength at once on press; a fade after release.
-            transitions: Transition {
-                from: "pressed"
-                to: ""
-                SequentialAnimation {
-                    OpacityAnimator {
-                        target: pressedBg
-                        from: 1
-                        to: 0
+                // The gate as impl/README.md explains.
+                Behavior on color {
+                    enabled: targetValue !== undefined && (control.down || control.hovered)
+                    ColorAnimation {
                         duration: Tapestra.Units.shortDuration
                         easing.type: Easing.OutCubic
                     }
-                    PropertyAction {
-                        target: pressedBg
-                        property: "visible"
-                        value: false
+                }
+
+                // The arrow zone while pressed, over the separator; only its outer
+                // corners are round.
+                Impl.StandardRectangle {
+                    id: pressedBg
+
+                    property real leftRadius: control.mirrored ? pressedBg.radius : 0
+                    property real rightRadius: control.mirrored ? 0 : pressedBg.radius
+
+                    radius: (separator.__box as Impl.StandardRectangle)?.radius ?? 0
+                    topLeftRadius: pressedBg.leftRadius
+                    bottomLeftRadius: pressedBg.leftRadius
+                    topRightRadius: pressedBg.rightRadius
+                    bottomRightRadius: pressedBg.rightRadius
+                    // From the separator to the box's outer edge, over the box's height.
+                    x: control.mirrored ? -separator.x : 0
+                    y: -separator.y
+                    width: control.mirrored ? separator.x + separator.width
+                                            : (separator.__box?.width ?? 0) - separator.x
+                    height: separator.__box?.height ?? 0
+                    Tapestra.Theme.colorSet: Tapestra.Theme.Button
+                    Tapestra.Theme.inherit: false
+                    color: Tapestra.Theme.alternateBackgroundColor
+                    border.color: Tapestra.Theme.focusColor
+                    border.width: Impl.Units.smallBorder
+                    // Full strength at once on press; after release a fade, then hidden (the
+                    // animator writes only its end value; with animations off, none runs).
+                    opacity: control.down ? 1 : 0
+                    visible: pressedBg.opacity > 0
+                    Behavior on opacity {
+                        enabled: targetValue === 0 && Tapestra.Units.shortDuration > 0
+                        OpacityAnimator {
+                            duration: Tapestra.Units.shortDuration
+                            easing.type: Easing.OutCubic
+                        }
                     }
                 }
             }
@@ -188,7 +178,7 @@ T.ComboBox {
             implicitHeight: contentHeight
             // A vertical list leaves its content width unknown: the widest entry sets it.
             implicitWidth: {
-                const items = contentItem.children
+                const items = (contentItem as Item).children
                 let width = 0
                 for (let i = 0; i < items.length; ++i) {
                     if (items[i].visible)

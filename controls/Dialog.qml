@@ -17,7 +17,7 @@ T.Dialog {
                              + (implicitFooterHeight > 0 ? implicitFooterHeight + spacing : 0))
 
     // A scroll view runs to the card's edges.
-    padding: control.contentItem instanceof QQC2.ScrollView ? 0 : Tapestra.Units.gridUnit
+    padding: (control.contentItem as QQC2.ScrollView) ? 0 : Tapestra.Units.gridUnit
     margins: Tapestra.Units.gridUnit
 
     enter: Transition {

@@ -12,26 +12,42 @@ T.Menu {
     // Whether any visible item shows an indicator, an icon or a submenu arrow:
     // every item then keeps room for it, so that the texts line up. Hidden items
     // (height 0) do not count; the list's highlight and separators have none.
+    // An item shows its indicator while checkable and its arrow while it has a
+    // submenu. Those are read rather than the parts themselves: the list holds
+    // items still being made, whose parts reading would build early (and leave
+    // half made if the item went before it was complete).
     readonly property bool __hasIndicators: {
-        const items = (control.contentItem as ListView)?.contentItem.children ?? []
-        for (const item of items) {
-            if (item.visible && (item as T.AbstractButton)?.indicator?.visible)
+        const view = control.contentItem as ListView
+        if (!view)
+            return false
+        const items = view.contentItem.children
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
+            if (item.visible && (item as T.AbstractButton)?.checkable)
                 return true
         }
         return false
     }
     readonly property bool __hasIcons: {
-        const items = (control.contentItem as ListView)?.contentItem.children ?? []
-        for (const item of items) {
+        const view = control.contentItem as ListView
+        if (!view)
+            return false
+        const items = view.contentItem.children
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
             if (item.visible && control.__itemHasIcon(item))
                 return true
         }
         return false
     }
     readonly property bool __hasArrows: {
-        const items = (control.contentItem as ListView)?.contentItem.children ?? []
-        for (const item of items) {
-            if (item.visible && (item as T.MenuItem)?.arrow?.visible)
+        const view = control.contentItem as ListView
+        if (!view)
+            return false
+        const items = view.contentItem.children
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
+            if (item.visible && (item as T.MenuItem)?.subMenu)
                 return true
         }
         return false
@@ -84,10 +100,11 @@ T.Menu {
         // The list's content width counts only items made for actions, not the
         // items and separators the menu holds itself.
         implicitWidth: {
+            const items = (contentItem as Item).children
             let width = 0
-            for (const item of contentItem.children) {
-                if (item.visible)
-                    width = Math.max(width, item.implicitWidth)
+            for (let i = 0; i < items.length; ++i) {
+                if (items[i].visible)
+                    width = Math.max(width, items[i].implicitWidth)
             }
             return width
         }

@@ -19,21 +19,23 @@ T.MenuItem {
     property bool __reserveSpaceForArrow: (control.menu as Menu)?.__hasArrows ?? false
 
     // No colour set of its own until it lights up; the list highlight below it
-    // is drawn in the Selection colours.
+    // is drawn in the Selection colours. Without a set of its own the item shows
+    // its parent's either way, so the background is read only once it lights up:
+    // reading it sooner would build it before the item is complete.
     Tapestra.Theme.colorSet: control.down || control.highlighted ? Tapestra.Theme.Button : -1
-    Tapestra.Theme.inherit: !control.background
-                            || (!control.background.visible && !control.highlighted && !control.down)
+    Tapestra.Theme.inherit: !(control.down || control.highlighted) || !control.background
 
     // The edge where the text ends gets the wider padding; an indicator or icon
     // edge keeps the plain one.
     padding: Tapestra.Units.mediumSpacing
-    leftPadding: !control.indicator?.visible
-                 && ((!(control.contentItem as Impl.IconLabelLayout)?.hasIcon
-                      && (control.contentItem as Impl.IconLabelLayout)?.textBesideIcon)
+    // Worked out from the item's own properties, as its indicator, arrow and content
+    // show them: reading those parts would build them before the item is complete.
+    leftPadding: !control.checkable
+                 && ((display === T.AbstractButton.TextBesideIcon && control.icon.name === ""
+                      && control.icon.source.toString() === "")
                      || display === T.AbstractButton.TextOnly || display === T.AbstractButton.TextUnderIcon)
                  ? Impl.Units.mediumHorizontalPadding : horizontalPadding
-    rightPadding: !control.arrow?.visible && (control.contentItem as Impl.IconLabelLayout)?.hasLabel
-                  && display !== T.AbstractButton.IconOnly
+    rightPadding: !control.subMenu && control.text !== "" && display !== T.AbstractButton.IconOnly
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     spacing: Tapestra.Units.mediumSpacing
 
@@ -43,16 +45,17 @@ T.MenuItem {
     // After the paddings and spacing they read: bindings are first worked out in the
     // order written, and a size made from final values is not worked out again.
     // The content leaves its shortcut text out of its size: the item makes room for it.
+    // Only an action has a shortcut, so the content is read only then.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding
-                                + ((control.contentItem as Impl.IconLabelShortcutContent)?.shortcutWidth ?? 0),
+                                + (control.action ? (control.contentItem as Impl.IconLabelShortcutContent)?.shortcutWidth ?? 0
+                                                  : 0),
                             implicitIndicatorWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding,
                              implicitIndicatorHeight + topPadding + bottomPadding)
     // A hidden item takes no room in the menu.
     height: visible ? implicitHeight : 0
-    baselineOffset: contentItem.y + contentItem.baselineOffset
 
     Layout.fillWidth: true
 

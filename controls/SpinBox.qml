@@ -52,7 +52,6 @@ T.SpinBox {
 
     // The field takes the focus and so is what assistive technology reads.
     contentItem: TextField {
-        palette: control.palette
         leftPadding: control.spacing
         rightPadding: control.spacing
         topPadding: 0

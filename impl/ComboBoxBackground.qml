@@ -35,7 +35,7 @@ Impl.StandardRectangle {
     border.color: background.highlightBorder ? background.__theme.focusColor : Impl.Theme.buttonSeparatorColor()
     border.width: Impl.Units.smallBorder
 
-    // Gated as in ButtonBackground: reading targetValue re-evaluates the gate at the write.
+    // The gate as impl/README.md explains.
     Behavior on color {
         enabled: targetValue !== undefined && background.highlightBackground
         ColorAnimation {

@@ -66,7 +66,7 @@ Loader {
         border.width: menuBackground.border.width
         border.color: menuBackground.border.color
 
-        // Gated as in ButtonBackground: reading targetValue re-evaluates the gate at the write.
+        // The gate as impl/README.md explains.
         Behavior on color {
             enabled: targetValue !== undefined && menuBackground.highlightBackground
             ColorAnimation {

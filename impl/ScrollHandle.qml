@@ -23,15 +23,13 @@ Impl.StandardRectangle {
     implicitHeight: handle.implicitWidth
     // A horizontal bar's radius is clamped to half its height: round ends either way.
     radius: handle.width / 2
-    opacity: handle.policy === T.ScrollBar.AsNeeded ? 0 : 1
 
     Tapestra.Theme.inherit: false
     Tapestra.Theme.colorSet: Tapestra.Theme.Button
 
     color: handle.pressed ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
 
-    // Into the highlight only. Reading targetValue re-evaluates the gate at the
-    // write itself, in the new state, whatever order the bindings run in.
+    // Into the highlight only; the gate as impl/README.md explains.
     Behavior on color {
         enabled: targetValue !== undefined && handle.pressed
         ColorAnimation {
@@ -40,27 +38,22 @@ Impl.StandardRectangle {
         }
     }
 
-    states: State {
-        name: "active"
-        when: handle.policy === T.ScrollBar.AlwaysOn || (handle.__active && handle.__size < 1.0)
-        PropertyChanges {
-            handle.opacity: handle.policy === T.ScrollBar.AsNeeded ? 0.75 : 1
-        }
-    }
-
-    // Shows at once; lingers a while before it fades.
-    transitions: Transition {
-        from: "active"
+    // Shown at once while in use; afterwards it stays for the very long duration,
+    // then fades over the long duration. A handle that is not "as needed" always
+    // shows in full.
+    readonly property bool __shown: handle.policy === T.ScrollBar.AlwaysOn
+                                    || (handle.__active && handle.__size < 1.0)
+    opacity: handle.policy !== T.ScrollBar.AsNeeded ? 1 : handle.__shown ? 0.75 : 0
+    Behavior on opacity {
+        enabled: targetValue === 0
         SequentialAnimation {
             PauseAnimation {
                 duration: Tapestra.Units.veryLongDuration
             }
-            // Not an animator: on Qt 6.11 an opacity animator whose transition was
-            // cut short in the pause leaves the next fade stuck at full strength.
+            // Not an animator: on Qt 6.11 an opacity animator cut short in the
+            // pause leaves the next fade stuck at full strength.
             NumberAnimation {
-                property: "opacity"
                 duration: Tapestra.Units.longDuration
-                to: 0.0
             }
         }
     }

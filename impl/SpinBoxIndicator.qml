@@ -46,8 +46,7 @@ Item {
         height: indicator.height - 2 * Tapestra.Units.smallSpacing
         color: indicator.__highlighted ? indicator.__theme.focusColor : Impl.Theme.separatorColor()
 
-        // Into the highlight only. Reading targetValue re-evaluates the gate at the
-    // write itself, in the new state, whatever order the bindings run in.
+        // Into the highlight only; the gate as impl/README.md explains.
         Behavior on color {
             enabled: targetValue !== undefined && indicator.__highlighted
             ColorAnimation {
@@ -62,7 +61,6 @@ Item {
 
         width: indicator.width
         height: indicator.height
-        opacity: 0
         Tapestra.Theme.colorSet: Tapestra.Theme.Button
         Tapestra.Theme.inherit: false
         color: Tapestra.Theme.alternateBackgroundColor
@@ -74,31 +72,17 @@ Item {
         topRightRadius: indicator.rightRadius
         bottomRightRadius: indicator.rightRadius
 
-        states: State {
-            name: "pressed"
-            when: indicator.__pressed
-            PropertyChanges {
-                pressedBg.opacity: 1
-                pressedBg.visible: true
-            }
-        }
-        // Full strength at once on press; a fade after release.
-        transitions: Transition {
-            from: "pressed"
-            to: ""
-            SequentialAnimation {
-                OpacityAnimator {
-                    target: pressedBg
-                    from: 1
-                    to: 0
-                    duration: Tapestra.Units.shortDuration
-                    easing.type: Easing.OutCubic
-                }
-                PropertyAction {
-                    target: pressedBg
-                    property: "visible"
-                    value: false
-                }
+        // Full strength at once on press; after release a fade, then hidden. The
+        // animator writes only its end value, so the highlight stays shown until
+        // the fade ends. A 0 ms animator never writes its value: with animations
+        // off, no animator.
+        opacity: indicator.__pressed ? 1 : 0
+        visible: pressedBg.opacity > 0
+        Behavior on opacity {
+            enabled: targetValue === 0 && Tapestra.Units.shortDuration > 0
+            OpacityAnimator {
+                duration: Tapestra.Units.shortDuration
+                easing.type: Easing.OutCubic
             }
         }
     }

@@ -1,9 +1,7 @@
-import QtQuick
+import org.orvik.tamsel.impl as Impl
 
-// The base of every rectangle the style draws. The border is not snapped to
-// device pixels so it keeps one width on every edge and along the curves under
-// fractional scaling; no border unless a user sets a width.
-Rectangle {
-    border.pixelAligned: false
-    border.width: 0
-}
+// The base of every rectangle the style draws: the border is not snapped to
+// device pixels, and there is no border unless a width is set. The native base
+// gives these values to the border object as it is made, so that a rectangle
+// without a border has none.
+Impl.StandardRectangleBase {}

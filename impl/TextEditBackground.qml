@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
 import org.orvik.tamsel.impl as Impl
 
@@ -9,11 +10,12 @@ Impl.StandardRectangle {
 
     property Item control: background.parent
     // Text fields, text areas and spin boxes share no base type that declares
-    // focusReason and hovered, so they are read by name.
-    // qmllint disable missing-property
-    readonly property int __focusReason: background.control?.focusReason ?? Qt.OtherFocusReason
-    readonly property bool __hovered: background.control?.hovered ?? false
-    // qmllint enable missing-property
+    // focusReason and hovered: each is read through its own.
+    readonly property int __focusReason: (background.control as T.TextField)?.focusReason
+        ?? (background.control as T.TextArea)?.focusReason ?? (background.control as T.Control)?.focusReason
+        ?? Qt.OtherFocusReason
+    readonly property bool __hovered: (background.control as T.TextField)?.hovered
+        ?? (background.control as T.TextArea)?.hovered ?? (background.control as T.Control)?.hovered ?? false
     // Only focus reached from the keyboard shows the ring; a click only colours the border.
     property bool visualFocus: !!background.control && background.control.activeFocus
         && (background.__focusReason === Qt.TabFocusReason || background.__focusReason === Qt.BacktabFocusReason
@@ -34,7 +36,7 @@ Impl.StandardRectangle {
     border.width: Impl.Units.smallBorder
     border.color: background.__highlightBorder ? background.__theme.focusColor : Impl.Theme.buttonSeparatorColor()
 
-    // Gated as in ButtonBackground: reading targetValue re-evaluates the gate at the write.
+    // The gate as impl/README.md explains.
     Behavior on border.color {
         enabled: targetValue !== undefined && background.__highlightBorder
         ColorAnimation {

@@ -5,6 +5,7 @@ set(TAMSEL_IMPL_NATIVE_SOURCES
     native/orvcolorutilssingleton.h native/orvcolorutilssingleton.cpp
     native/paintedsymbolitem.h native/paintedsymbolitem.cpp
     native/qquickicon.h native/qquickicon.cpp
+    native/standardrectanglebase.h native/standardrectanglebase.cpp
     native/tamseldial.h native/tamseldial.cpp
 )
 set(TAMSEL_IMPL_NATIVE_LIBRARIES PelmGuiKit Qt6::QuickPrivate Qt6::QuickTemplates2Private)

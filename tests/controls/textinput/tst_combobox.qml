@@ -34,11 +34,16 @@ TextTestCase {
         return control
     }
 
+    // The editable box's parts: the separator, loaded only while the box is
+    // editable, holds the pressed arrow zone.
     function separatorOf(control) {
-        return control.background.children.find(c => c.width === Impl.Units.smallBorder && !(c instanceof Impl.FocusRect))
+        const loader = control.background.children.find(c => c instanceof Loader && !!c.item
+                                                             && c.item.width === Impl.Units.smallBorder)
+        return loader ? loader.item : null
     }
     function pressedBgOf(control) {
-        return control.background.children.find(c => "leftRadius" in c)
+        const separator = separatorOf(control)
+        return separator ? separator.children.find(c => "leftRadius" in c) : null
     }
     function listOf(control) {
         return control.popup.contentItem as ListView
@@ -74,7 +79,11 @@ TextTestCase {
         compare(field.rightPadding, 0)
         // The field's own theme would give the disabled colour.
         compareColor(field.color, box.Tapestra.Theme.textColor, "text")
-        compare(separatorOf(box).visible, data.editable)
+        // Shown only on an editable box; a box that is not editable builds neither part.
+        if (data.editable)
+            verify(separatorOf(box).visible)
+        else
+            compare(separatorOf(box), null)
         const zone = 2 * mediumSpacing + Tapestra.Units.iconSizes.sizeForLabels
         compare(box.__indicatorMargin, zone)
         compare(box.rightPadding, box.horizontalPadding + zone)
@@ -88,17 +97,23 @@ TextTestCase {
 
         // Pressing shows the arrow zone's highlight only on an editable box.
         const pressed = pressedBgOf(box)
+        compare(!!pressed, data.editable)
         mousePress(box, box.width - 5, box.height / 2)
         verify(box.down)
         compare(field.readOnly, true, "no edits while pressed")
-        compare(pressed.visible, data.editable)
-        compare(pressed.opacity, data.editable ? 1 : 0)
+        if (data.editable) {
+            verify(pressed.visible)
+            compare(pressed.opacity, 1)
+        }
         mouseRelease(box, box.width - 5, box.height / 2)
         // Down, and highlighted, as long as the popup is open.
         verify(box.popup.visible)
-        compare(pressed.visible, data.editable)
+        if (data.editable)
+            verify(pressed.visible)
         box.popup.close()
-        tryVerify(() => !pressed.visible)
+        if (data.editable)
+            tryVerify(() => !pressed.visible)
+        compare(separatorOf(box) !== null, data.editable, "no parts appear on a box that is not editable")
     }
 
     // Full strength at once on press; a fade of the short duration, then hidden.
@@ -106,8 +121,11 @@ TextTestCase {
         stretchDurations(400, 800)
         const box = create({ editable: true })
         const pressed = pressedBgOf(box)
-        compare(pressed.x, separatorOf(box).x)
-        compare(pressed.x + pressed.width, box.width)
+        const zone = pressed.mapToItem(box.background, 0, 0)
+        compare(zone.x, separatorOf(box).x)
+        compare(zone.x + pressed.width, box.width)
+        compare(zone.y, 0)
+        compare(pressed.height, box.background.height)
         compare(pressed.topRightRadius, cornerRadius)
         compare(pressed.topLeftRadius, 0)
         mousePress(box, box.width - 5, box.height / 2)
@@ -184,7 +202,7 @@ TextTestCase {
         const separator = separatorOf(box)
         compare(separator.x + separator.width, box.leftPadding)
         const pressed = pressedBgOf(box)
-        compare(pressed.x, 0)
+        compare(pressed.mapToItem(box.background, 0, 0).x, 0)
         compare(pressed.width, box.leftPadding)
         compare(pressed.topLeftRadius, cornerRadius)
         compare(pressed.bottomLeftRadius, cornerRadius)
@@ -362,5 +380,25 @@ TextTestCase {
         compare(box.popup.bottomMargin, 0)
         overlay.SafeArea.additionalMargins.top = 0
         overlay.SafeArea.additionalMargins.left = 0
+    }
+
+    // The field takes the box's palette from its parent item, as every child does.
+    function test_palette() {
+        const box = create({ editable: true })
+        box.palette.text = "#123456"
+        compareColor(box.contentItem.palette.text, "#123456", "the field's palette")
+    }
+
+    // The editable parts come and go with the mode.
+    function test_editableToggle() {
+        const box = create()
+        compare(separatorOf(box), null)
+        box.editable = true
+        const separator = separatorOf(box)
+        verify(separator)
+        compare(separator.x, box.width - box.rightPadding)
+        compare(pressedBgOf(box).x + separator.x + pressedBgOf(box).width, box.width)
+        box.editable = false
+        compare(separatorOf(box), null)
     }
 }

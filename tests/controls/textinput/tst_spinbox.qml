@@ -235,4 +235,11 @@ TextTestCase {
         compare(spin.contentItem.Accessible.name, "Copies")
         compare(spin.contentItem.Accessible.description, "How many to print")
     }
+
+    // The field takes the spin box's palette from its parent item, as every child does.
+    function test_palette() {
+        const spin = create()
+        spin.palette.text = "#123456"
+        compareColor(spin.contentItem.palette.text, "#123456", "the field's palette")
+    }
 }

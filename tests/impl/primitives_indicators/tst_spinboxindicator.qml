@@ -130,7 +130,8 @@ PrimitiveTestCase {
         compareColor(highlight.border.color, highlight.Tapestra.Theme.focusColor, "highlight border")
         compare(highlight.border.width, Impl.Units.smallBorder)
         compare(highlight.opacity, 0)
-        verify(highlight.visible)
+        // Nothing to draw before the first press: hidden, not merely transparent.
+        verify(!highlight.visible)
         for (let round = 0; round < 2; ++round) {
             control.up.pressed = true
             compare(highlight.opacity, 1)
