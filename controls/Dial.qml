@@ -29,7 +29,7 @@ T.Dial {
         angle: control.angle
         grooveThickness: Impl.Units.grooveHeight
 
-        // Fingers jump; the mouse and keys glide, together with the knob's dot.
+        // Fingers jump; the mouse and keys glide, and the knob's dot turns with it.
         Behavior on angle {
             enabled: !Tapestra.Settings.hasTransientTouchInput
             SmoothedAnimation {
@@ -64,9 +64,7 @@ T.Dial {
         shadow.size: control.enabled ? Math.round(handle.height / 10 + 1) : 0
         shadow.yOffset: Math.round(Math.round(handle.height / 10 + 1) / 4)
 
-        // Into the highlight only; back at once. Reading targetValue re-evaluates
-        // the gate at the write itself, in the new state, whatever order the
-        // bindings run in.
+        // Into the highlight only; back at once (the gate: impl/README.md).
         Behavior on border.color {
             enabled: targetValue !== undefined && (control.hovered || control.pressed || control.visualFocus)
             ColorAnimation {
@@ -82,8 +80,10 @@ T.Dial {
             }
         }
 
-        // The disc that turns with the value, carrying the dot.
-        Tapestra.ShadowedRectangle {
+        // The disc that turns with the value, carrying the dot. A plain rectangle in
+        // the knob's colour: it shows no border or shadow. It turns with the style's
+        // groove, whose angle glides; under another background it follows the angle.
+        Rectangle {
             id: disc
 
             x: handle.border.width
@@ -92,15 +92,7 @@ T.Dial {
             height: handle.height - 2 * handle.border.width
             color: handle.color
             radius: disc.height / 2
-            rotation: control.angle
-
-            Behavior on rotation {
-                enabled: !Tapestra.Settings.hasTransientTouchInput
-                SmoothedAnimation {
-                    duration: Tapestra.Units.longDuration
-                    velocity: 800
-                }
-            }
+            rotation: (control.background as Impl.TamselDial)?.angle ?? control.angle
 
             Impl.StandardRectangle {
                 id: handleDot
@@ -110,7 +102,7 @@ T.Dial {
                 y: handleDot.height / 2
                 width: 4
                 height: 4
-                radius: handleDot.width / 2
+                radius: 2
                 color: control.enabled ? control.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
             }
         }
