@@ -29,7 +29,7 @@ T.Dial {
         angle: control.angle
         grooveThickness: Impl.Units.grooveHeight
 
-        // Fingers jump; the mouse and keys glide, and the knob's dot turns with it.
+        // Fingers jump; the mouse and keys glide, together with the knob's dot.
         Behavior on angle {
             enabled: !Tapestra.Settings.hasTransientTouchInput
             SmoothedAnimation {
@@ -80,9 +80,8 @@ T.Dial {
             }
         }
 
-        // The disc that turns with the value, carrying the dot. A plain rectangle in
-        // the knob's colour: it shows no border or shadow. It turns with the style's
-        // groove, whose angle glides; under another background it follows the angle.
+        // The disc that turns with the value, carrying the dot: a plain rectangle in
+        // the knob's colour, as it shows no border or shadow.
         Rectangle {
             id: disc
 
@@ -92,7 +91,15 @@ T.Dial {
             height: handle.height - 2 * handle.border.width
             color: handle.color
             radius: disc.height / 2
-            rotation: (control.background as Impl.TamselDial)?.angle ?? control.angle
+            rotation: control.angle
+
+            Behavior on rotation {
+                enabled: !Tapestra.Settings.hasTransientTouchInput
+                SmoothedAnimation {
+                    duration: Tapestra.Units.longDuration
+                    velocity: 800
+                }
+            }
 
             Impl.StandardRectangle {
                 id: handleDot
@@ -127,8 +134,7 @@ T.Dial {
                 GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.0625) }
             }
 
-            // An animator of no duration never writes its value: without
-            // animations the sheen takes its opacity at once.
+            // Without animations the sheen takes its opacity at once (impl/README.md).
             Behavior on opacity {
                 enabled: Tapestra.Units.shortDuration > 0
                 OpacityAnimator {
