@@ -36,6 +36,15 @@ Impl.StandardRectangle {
     property real __shownPosition: handle.visualPosition
     // How far the knob still lags behind its value; the groove's fill keeps up by it.
     final readonly property real __lag: handle.__shownPosition - handle.visualPosition
+    // The motion turns on once the event loop runs after the slider is made, so a
+    // slider made at a position, or given one at once, does not glide there. The
+    // first evaluation of this binding, at creation, calls its handler too.
+    readonly property bool __hasControl: handle.control !== null
+
+    on__HasControlChanged: Qt.callLater(handle.__load)
+    function __load(): void {
+        handle.loaded = handle.__hasControl
+    }
 
     implicitWidth: handle.implicitHeight
     implicitHeight: Impl.Units.inlineControlHeight
@@ -80,10 +89,4 @@ Impl.StandardRectangle {
         visible: handle.visualFocus
     }
 
-    // The template places the handle just after the slider completes; glide only after that.
-    Timer {
-        interval: 1
-        running: true
-        onTriggered: handle.loaded = true
-    }
 }
