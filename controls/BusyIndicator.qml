@@ -21,21 +21,20 @@ T.BusyIndicator {
 
         implicitWidth: Tapestra.Units.gridUnit * 2
         implicitHeight: Tapestra.Units.gridUnit * 2
-        // An animator does not write the opacity while it runs: shown for the fade-out too.
-        visible: control.running || opacityAnimator.running
+        // An animator writes the opacity only when it ends: shown for the fade-out too.
+        visible: control.running || opacity > 0
         opacity: control.running ? 1 : 0
 
         Behavior on opacity {
             enabled: Tapestra.Units.shortDuration > 0
             OpacityAnimator {
-                id: opacityAnimator
                 duration: Tapestra.Units.shortDuration
                 easing.type: Easing.OutCubic
             }
         }
 
+        // Also at creation: the first evaluation of the flag notifies too.
         onAnimationShouldBeRunningChanged: startOrStopAnimation()
-        Component.onCompleted: startOrStopAnimation()
 
         // Every spinner of the process shows the same angle: each turn starts at
         // the phase the wall clock gives. A running animator takes no new end points.

@@ -64,9 +64,7 @@ T.Dial {
         shadow.size: control.enabled ? Math.round(handle.height / 10 + 1) : 0
         shadow.yOffset: Math.round(Math.round(handle.height / 10 + 1) / 4)
 
-        // Into the highlight only; back at once. Reading targetValue re-evaluates
-        // the gate at the write itself, in the new state, whatever order the
-        // bindings run in.
+        // Into the highlight only; back at once (the gate: impl/README.md).
         Behavior on border.color {
             enabled: targetValue !== undefined && (control.hovered || control.pressed || control.visualFocus)
             ColorAnimation {
@@ -82,8 +80,9 @@ T.Dial {
             }
         }
 
-        // The disc that turns with the value, carrying the dot.
-        Tapestra.ShadowedRectangle {
+        // The disc that turns with the value, carrying the dot: a plain rectangle in
+        // the knob's colour, as it shows no border or shadow.
+        Rectangle {
             id: disc
 
             x: handle.border.width
@@ -110,7 +109,7 @@ T.Dial {
                 y: handleDot.height / 2
                 width: 4
                 height: 4
-                radius: handleDot.width / 2
+                radius: 2
                 color: control.enabled ? control.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
             }
         }
@@ -135,8 +134,7 @@ T.Dial {
                 GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.0625) }
             }
 
-            // An animator of no duration never writes its value: without
-            // animations the sheen takes its opacity at once.
+            // Without animations the sheen takes its opacity at once (impl/README.md).
             Behavior on opacity {
                 enabled: Tapestra.Units.shortDuration > 0
                 OpacityAnimator {

@@ -19,11 +19,12 @@ T.PageIndicator {
 
         required property int index
         // The template hands each dot its press state as a context property,
-        // which it can set only on the context of an unbound delegate.
-        // qmllint disable unqualified
+        // which it can set only on the context of an unbound delegate; such a
+        // delegate reaches the control through that context too.
+        // qmllint disable unqualified compiler
         readonly property bool __current: dot.index === control.currentIndex
         readonly property bool __pressed: pressed
-        // qmllint enable unqualified
+        // qmllint enable unqualified compiler
 
         // An even size keeps the dot round on whole pixels.
         implicitHeight: {
@@ -35,8 +36,7 @@ T.PageIndicator {
         color: Tapestra.Theme.textColor
         opacity: dot.__current ? 1 : dot.__pressed ? 0.67 : 0.33
 
-        // An animator of no duration never writes its value: without
-        // animations the dot takes its opacity at once.
+        // Without animations the dot takes its opacity at once (impl/README.md).
         Behavior on opacity {
             enabled: Tapestra.Units.shortDuration > 0
             OpacityAnimator {

@@ -51,8 +51,11 @@ T.ProgressBar {
         Loader {
             id: indeterminateFill
 
-            // Inside the groove's border.
+            // Inside the groove's border, whatever rectangle the background is: its
+            // border group is not final, so the lookup cannot be compiled.
+            // qmllint disable compiler
             readonly property real __backgroundBorderWidth: (control.background as Rectangle)?.border.width ?? 0
+            // qmllint enable compiler
             readonly property real __segmentLength: 14
 
             x: -2 * indeterminateFill.__segmentLength

@@ -21,14 +21,14 @@ Impl.StandardRectangle {
     // control's theme rather than attaching one each.
     readonly property Tapestra.Theme __theme: groove.control ? groove.control.Tapestra.Theme : groove.Tapestra.Theme
     readonly property bool isRangeSlider: groove.__rangeSlider !== null
-    readonly property real handleWidth: (groove.isRangeSlider ? groove.__rangeSlider.first.handle
-                                                              : groove.__slider?.handle)?.width ?? 0
-    readonly property real handleHeight: (groove.isRangeSlider ? groove.__rangeSlider.first.handle
-                                                               : groove.__slider?.handle)?.height ?? 0
-    readonly property real secondHandleWidth: groove.isRangeSlider
-        ? groove.__rangeSlider.second.handle?.width ?? 0 : groove.handleWidth
-    readonly property real secondHandleHeight: groove.isRangeSlider
-        ? groove.__rangeSlider.second.handle?.height ?? 0 : groove.handleHeight
+    readonly property Item __firstHandle: groove.isRangeSlider ? groove.__rangeSlider.first.handle
+                                                               : groove.__slider?.handle ?? null
+    readonly property Item __secondHandle: groove.isRangeSlider ? groove.__rangeSlider.second.handle
+                                                                : groove.__firstHandle
+    readonly property real handleWidth: groove.__firstHandle?.width ?? 0
+    readonly property real handleHeight: groove.__firstHandle?.height ?? 0
+    readonly property real secondHandleWidth: groove.__secondHandle?.width ?? 0
+    readonly property real secondHandleHeight: groove.__secondHandle?.height ?? 0
     readonly property bool horizontal: groove.__rangeSlider?.horizontal ?? groove.__slider?.horizontal ?? false
     readonly property bool vertical: groove.__rangeSlider?.vertical ?? groove.__slider?.vertical ?? false
 
@@ -60,14 +60,22 @@ Impl.StandardRectangle {
     Impl.StandardRectangle {
         id: fill
 
+        // The style's handles glide after the value; the fill's ends move with
+        // them by as much as they still lag, so both use one motion.
+        readonly property Impl.SliderHandle __startHandle: groove.isRangeSlider
+            ? groove.__firstHandle as Impl.SliderHandle : null
+        readonly property Impl.SliderHandle __endHandle: groove.__secondHandle as Impl.SliderHandle
+        // A handle's visual position runs against the position right to left and upward.
+        readonly property real __lagSign: groove.vertical || groove.__fillFromRight ? -1 : 1
         // The travel of a handle's centre: the groove less one groove height.
         readonly property real __travel: (groove.horizontal ? groove.width : groove.height) - Impl.Units.grooveHeight
         // Distances of the fill's ends from the groove's start and end.
-        property real __startMargin: groove.startPosition * fill.__travel
-        property real __endMargin: (1 - groove.endPosition) * fill.__travel
-        // No motion for the position a slider is created with.
-        property bool loaded: false
-        readonly property bool __smoothMotion: fill.loaded && !Tapestra.Settings.hasTransientTouchInput
+        readonly property real __startMargin: (groove.startPosition + fill.__lagSign * (fill.__startHandle?.__lag ?? 0))
+                                              * fill.__travel
+        readonly property real __endMargin: (1 - groove.endPosition - fill.__lagSign * (fill.__endHandle?.__lag ?? 0))
+                                            * fill.__travel
+        // Moves once the handle at its end does.
+        readonly property bool loaded: fill.__endHandle?.loaded ?? false
 
         // Placed by geometry, not by anchor margins: an application that mirrors its
         // whole window would mirror the margins a second time.
@@ -79,28 +87,5 @@ Impl.StandardRectangle {
         color: groove.__theme.alternateBackgroundColor
         border.width: Impl.Units.smallBorder
         border.color: groove.__theme.focusColor
-
-        // The same motion as the handles', so the fill's ends keep up with them.
-        Behavior on __startMargin {
-            enabled: fill.__smoothMotion
-            SmoothedAnimation {
-                duration: Tapestra.Units.longDuration
-                velocity: 800
-            }
-        }
-        Behavior on __endMargin {
-            enabled: fill.__smoothMotion
-            SmoothedAnimation {
-                duration: Tapestra.Units.longDuration
-                velocity: 800
-            }
-        }
-
-        // The handles take their places just after the slider completes; glide only after that.
-        Timer {
-            interval: 1
-            running: true
-            onTriggered: fill.loaded = true
-        }
     }
 }

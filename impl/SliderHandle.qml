@@ -17,7 +17,7 @@ Impl.StandardRectangle {
     property bool visualFocus: handle.control?.visualFocus ?? false
     property bool usePreciseHandle: false
     // No motion for the position a slider is created with.
-    property bool loaded: false
+    final property bool loaded: false
 
     // The knob shows its control's colours, so it reads the control's theme
     // rather than attaching one of its own.
@@ -27,17 +27,32 @@ Impl.StandardRectangle {
     readonly property bool __horizontal: handle.__slider?.horizontal ?? handle.__rangeSlider?.horizontal ?? false
     readonly property bool __vertical: handle.__slider?.vertical ?? handle.__rangeSlider?.vertical ?? false
     readonly property bool __highlightBorder: handle.pressed || handle.visualFocus || handle.hovered
-    readonly property bool __smoothMotion: handle.loaded && !Tapestra.Settings.hasTransientTouchInput
+    // The room the knob travels in along the slider's axis.
+    readonly property real __travel: handle.__vertical
+        ? (handle.control?.availableHeight ?? 0) - handle.height
+        : (handle.control?.availableWidth ?? 0) - handle.width
+    // The visual position the knob stands at: it glides after the value. Only the
+    // position moves, so a resize or a change of padding places the knob at once.
+    property real __shownPosition: handle.visualPosition
+    // How far the knob still lags behind its value; the groove's fill keeps up by it.
+    final readonly property real __lag: handle.__shownPosition - handle.visualPosition
+    // The motion turns on once the event loop runs after the slider is made, so a
+    // slider made at a position, or given one at once, does not glide there. The
+    // first evaluation of this binding, at creation, calls its handler too.
+    readonly property bool __hasControl: handle.control !== null
+
+    on__HasControlChanged: Qt.callLater(handle.__load)
+    function __load(): void {
+        handle.loaded = handle.__hasControl
+    }
 
     implicitWidth: handle.implicitHeight
     implicitHeight: Impl.Units.inlineControlHeight
-    // The visual position is mirrored already.
-    LayoutMirroring.enabled: false
     x: (handle.control?.leftPadding ?? 0) + (handle.__horizontal
-        ? handle.visualPosition * ((handle.control?.availableWidth ?? 0) - handle.width)
+        ? handle.__shownPosition * handle.__travel
         : ((handle.control?.availableWidth ?? 0) - handle.width) / 2)
     y: (handle.control?.topPadding ?? 0) + (handle.__vertical
-        ? handle.visualPosition * ((handle.control?.availableHeight ?? 0) - handle.height)
+        ? handle.__shownPosition * handle.__travel
         : ((handle.control?.availableHeight ?? 0) - handle.height) / 2)
     rotation: handle.__vertical && handle.usePreciseHandle ? -90 : 0
     radius: handle.height / 2
@@ -45,8 +60,7 @@ Impl.StandardRectangle {
     border.width: Impl.Units.smallBorder
     border.color: handle.__highlightBorder ? handle.__theme.focusColor : Impl.Theme.separatorColor()
 
-    // Into the highlight only. Reading targetValue re-evaluates the gate at the
-    // write itself, in the new state, whatever order the bindings run in.
+    // Into the highlight only (the gate: impl/README.md).
     Behavior on border.color {
         enabled: targetValue !== undefined && handle.__highlightBorder
         ColorAnimation {
@@ -54,25 +68,19 @@ Impl.StandardRectangle {
             easing.type: Easing.OutCubic
         }
     }
-    // Fingers jump; the mouse and keys glide, together with the groove's fill.
-    Behavior on x {
-        enabled: handle.__smoothMotion
+    // Fingers jump; the mouse and keys glide at 800 pixels a second along the travel.
+    Behavior on __shownPosition {
+        enabled: handle.loaded && !Tapestra.Settings.hasTransientTouchInput
         SmoothedAnimation {
             duration: Tapestra.Units.longDuration
-            velocity: 800
-        }
-    }
-    Behavior on y {
-        enabled: handle.__smoothMotion
-        SmoothedAnimation {
-            duration: Tapestra.Units.longDuration
-            velocity: 800
+            velocity: 800 / Math.max(handle.__travel, 1)
         }
     }
 
     Impl.SmallBoxShadow {
         opacity: handle.pressed ? 0 : 1
-        visible: handle.control?.enabled ?? false
+        // The knob is its control's child: its own enabled is the control's.
+        visible: handle.control !== null && handle.enabled
         radius: handle.radius
     }
 
@@ -81,10 +89,4 @@ Impl.StandardRectangle {
         visible: handle.visualFocus
     }
 
-    // The template places the handle just after the slider completes; glide only after that.
-    Timer {
-        interval: 1
-        running: true
-        onTriggered: handle.loaded = true
-    }
 }

@@ -65,7 +65,7 @@ Item {
             fuzzyCompare(actual[0], expected[0], 1e-6, what + " start: " + actual)
             fuzzyCompare(actual[1], expected[1], 1e-6, what + " end: " + actual)
         }
-        // Waits for the one-shot timers that switch the motion on.
+        // Waits for the motion to switch on, once the event loop has run after creation.
         function settle(control) {
             wait(20)
             for (const handle of handles(control))

@@ -290,6 +290,44 @@ PrimitiveTestCase {
             mouseRelease(control, 282 * 0.9 + 9, 20)
     }
 
+    // On its way the fill's moving end stays a groove radius beyond the handle's
+    // centre, in every direction and for either end of a range.
+    function test_motionTogether_data() {
+        return [
+            { tag: "rtl", rtl: true },
+            { tag: "inherited rtl", rtl: "inherited" },
+            { tag: "vertical", vertical: true },
+            { tag: "range first", range: true, end: "first" },
+            { tag: "range second rtl", range: true, rtl: true, end: "second" },
+            { tag: "range first vertical", range: true, vertical: true, end: "first" },
+        ]
+    }
+    function test_motionTogether(data) {
+        verify(FrameworkLayer.setUnit("longDuration", 5000))
+        const control = createMirrored(data.range ? rangeSlider : slider, data.rtl, {
+            orientation: data.vertical ? Qt.Vertical : Qt.Horizontal })
+        if (data.range)
+            control.setValues(0.4, 0.6)
+        else
+            control.value = 0.2
+        const handle = data.range ? control[data.end].handle : control.handle
+        tryVerify(() => handle.loaded && fillOf(control.background).loaded)
+        if (data.range && data.end === "first")
+            control.first.value = 0
+        else if (data.range)
+            control.second.value = 1
+        else
+            control.value = 0.9
+        const along = () => (data.vertical ? handle.y : handle.x) + 9
+        const start = along()
+        tryVerify(() => Math.abs(along() - start) > 20, 1000, "on its way: " + along())
+        const span = fillSpan(control)
+        // The end that meets this handle: the one nearer its centre.
+        const meets = Math.abs(span[0] - (along() - 3)) < Math.abs(span[1] - (along() + 3))
+            ? span[0] - (along() - 3) : span[1] - (along() + 3)
+        verify(Math.abs(meets) < 1, "the fill keeps up: " + span + " at " + along())
+    }
+
     function test_loadedLate() {
         const control = createTemporaryObject(slider, testCase)
         verify(!control.handle.loaded)
