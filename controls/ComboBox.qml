@@ -62,9 +62,13 @@ T.ComboBox {
         source: "arrow-down"
     }
 
-    background: Impl.ComboBoxBackground {
+    background: DefaultBackground {
         control: control
+    }
 
+    // Its ids are declared in a component of its own: ids inside the part itself would
+    // have it made even for an application that sets its own.
+    component DefaultBackground: Impl.ComboBoxBackground {
         // Between the text and the arrow of an editable box, as high as the text.
         Impl.StandardRectangle {
             id: separator
