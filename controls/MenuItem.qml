@@ -76,11 +76,7 @@ T.MenuItem {
 
     // Exists only while the item is checkable and shown. The loader has no place of
     // its own: the indicator inside places itself at the leading padding edge.
-    indicator: DefaultIndicator {}
-
-    // Its ids are declared in a component of its own: ids inside the part itself would
-    // have it made even for an application that sets its own.
-    component DefaultIndicator: Loader {
+    indicator: Loader {
         visible: control.checkable
         active: visible
         sourceComponent: control.autoExclusive ? radioIndicator : checkIndicator
