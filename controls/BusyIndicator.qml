@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
@@ -14,7 +16,11 @@ T.BusyIndicator {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              implicitContentHeight + topPadding + bottomPadding)
 
-    contentItem: Item {
+    contentItem: DefaultContent {}
+
+    // Its ids are declared in a component of its own: ids inside the part itself would
+    // have it made even for an application that sets its own.
+    component DefaultContent: Item {
         // Not while hidden, in a hidden window, or with the desktop's animations off.
         readonly property bool animationShouldBeRunning: visible && Window.visibility !== Window.Hidden
                                                          && Tapestra.Units.longDuration > 1

@@ -61,9 +61,13 @@ T.ComboBox {
         source: "arrow-down"
     }
 
-    background: Impl.ComboBoxBackground {
+    background: DefaultBackground {
         control: control
+    }
 
+    // Its ids are declared in a component of its own: ids inside the part itself would
+    // have it made even for an application that sets its own.
+    component DefaultBackground: Impl.ComboBoxBackground {
         // Only an editable box has them: the separator between the text and the
         // arrow, as high as the text, and the arrow zone's pressed look inside it.
         Loader {

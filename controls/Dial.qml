@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
@@ -39,7 +41,11 @@ T.Dial {
         }
     }
 
-    handle: Tapestra.ShadowedRectangle {
+    handle: DefaultHandle {}
+
+    // Its ids are declared in a component of its own: ids inside the part itself would
+    // have it made even for an application that sets its own.
+    component DefaultHandle: Tapestra.ShadowedRectangle {
         id: handle
 
         // The room kept between the knob and the dial's rim.

@@ -162,7 +162,11 @@ T.Menu {
         }
     }
 
-    background: Impl.StandardRectangle {
+    background: DefaultBackground {}
+
+    // Its ids are declared in a component of its own: ids inside the part itself would
+    // have it made even for an application that sets its own.
+    component DefaultBackground: Impl.StandardRectangle {
         id: backgroundRect
 
         radius: Impl.Units.smallRadius

@@ -84,15 +84,15 @@ T.MenuItem {
         active: visible
         sourceComponent: control.autoExclusive ? radioIndicator : checkIndicator
 
-        Component {
-            id: checkIndicator
+        // Properties rather than ids: an id inside the part would have it made even
+        // for an application that sets its own.
+        property Component checkIndicator: Component {
             Impl.CheckIndicator {
                 control: control.__controlRoot
                 checkState: control.checked ? Qt.Checked : Qt.Unchecked
             }
         }
-        Component {
-            id: radioIndicator
+        property Component radioIndicator: Component {
             Impl.RadioIndicator {
                 control: control.__controlRoot
             }

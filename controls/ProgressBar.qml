@@ -27,7 +27,11 @@ T.ProgressBar {
         border.color: Impl.Theme.separatorColor()
     }
 
-    contentItem: Item {
+    contentItem: DefaultContent {}
+
+    // Its ids are declared in a component of its own: ids inside the part itself would
+    // have it made even for an application that sets its own.
+    component DefaultContent: Item {
         implicitWidth: 200
         implicitHeight: Impl.Units.grooveHeight
         clip: true

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
@@ -17,7 +19,7 @@ T.ScrollBar {
     // Thinner under touch, where the bar only shows the position.
     padding: interactive ? Tapestra.Units.mediumSpacing : Impl.Units.verySmallSpacing
     // The separator's room sits on the left of either kind of bar.
-    leftPadding: horizontalPadding + (separator?.thickness ?? 0)
+    leftPadding: horizontalPadding + ((control.background as DefaultBackground)?.separatorThickness ?? 0)
 
     visible: size < 1 && policy !== T.ScrollBar.AlwaysOff
     // The handle never gets shorter than the bar is thick.
@@ -32,7 +34,14 @@ T.ScrollBar {
 
     // Only a bar that is always on keeps a line between itself and the content.
     // The background draws nothing of its own: a plain item holds the line.
-    background: Item {
+    background: DefaultBackground {}
+
+    // Its ids are declared in a component of its own: ids inside the part itself would
+    // have it made even for an application that sets its own.
+    component DefaultBackground: Item {
+        // The separator's room, read by the bar's left padding.
+        readonly property alias separatorThickness: separator.thickness
+
         visible: control.policy === T.ScrollBar.AlwaysOn
 
         // Along the edge that faces the content: the left of a vertical bar, or its

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
@@ -58,7 +60,11 @@ T.TabButton {
         control: control
     }
 
-    background: Impl.StandardRectangle {
+    background: DefaultBackground {}
+
+    // Its ids are declared in a component of its own: ids inside the part itself would
+    // have it made even for an application that sets its own.
+    component DefaultBackground: Impl.StandardRectangle {
         // One pixel wide at the edges the tab shares with its neighbours. They grow
         // from the middle to the full height when the tab becomes checked; the right
         // line follows the left one. Their colour is the style's separator colour.

@@ -426,8 +426,10 @@ class tst_Churn : public QObject
         setSize(control, "height", -1);
         setMirroring(instance, Mirroring::None);
         resetGlobals();
-        // A window is shown, so that its contents are laid out as they are on the screen.
-        set("visible", !control->inherits("QQuickPopup"));
+        // Shown, so that the contents are laid out as they are on the screen. Popups too:
+        // the items of one never shown keep the framework's first colours until they show,
+        // and one closed keeps its exit transition's opacity, neither of which anyone sees.
+        set("visible", true);
     }
 
     void waitForPolish()
