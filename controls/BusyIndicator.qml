@@ -18,8 +18,7 @@ T.BusyIndicator {
 
     contentItem: DefaultContent {}
 
-    // Its ids are declared in a component of its own: ids inside the part itself would
-    // have it made even for an application that sets its own.
+    // The default part, with its ids: see README.md (deferred parts).
     component DefaultContent: Item {
         // Not while hidden, in a hidden window, or with the desktop's animations off.
         readonly property bool animationShouldBeRunning: visible && Window.visibility !== Window.Hidden

@@ -65,8 +65,7 @@ T.ComboBox {
         control: control
     }
 
-    // Its ids are declared in a component of its own: ids inside the part itself would
-    // have it made even for an application that sets its own.
+    // The default part, with its ids: see README.md (deferred parts).
     component DefaultBackground: Impl.ComboBoxBackground {
         // Only an editable box has them: the separator between the text and the
         // arrow, as high as the text, and the arrow zone's pressed look inside it.

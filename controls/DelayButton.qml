@@ -69,8 +69,8 @@ T.DelayButton {
 
     // The progress fill, the background's last child. Grows from the leading edge and
     // follows the background's rounded outline: the trailing corners round only as the
-    // fill reaches the far corners. A component of its own, so that its id does not
-    // make the default background be built when an application replaces it.
+    // fill reaches the far corners. A component of its own for its id (README.md,
+    // deferred parts).
     component ProgressFill: Impl.StandardRectangle {
         id: progressFillRect
 

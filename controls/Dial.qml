@@ -43,8 +43,7 @@ T.Dial {
 
     handle: DefaultHandle {}
 
-    // Its ids are declared in a component of its own: ids inside the part itself would
-    // have it made even for an application that sets its own.
+    // The default part, with its ids: see README.md (deferred parts).
     component DefaultHandle: Tapestra.ShadowedRectangle {
         id: handle
 

@@ -29,8 +29,7 @@ T.ProgressBar {
 
     contentItem: DefaultContent {}
 
-    // Its ids are declared in a component of its own: ids inside the part itself would
-    // have it made even for an application that sets its own.
+    // The default part, with its ids: see README.md (deferred parts).
     component DefaultContent: Item {
         implicitWidth: 200
         implicitHeight: Impl.Units.grooveHeight

@@ -36,8 +36,7 @@ T.ScrollBar {
     // The background draws nothing of its own: a plain item holds the line.
     background: DefaultBackground {}
 
-    // Its ids are declared in a component of its own: ids inside the part itself would
-    // have it made even for an application that sets its own.
+    // The default part, with its ids: see README.md (deferred parts).
     component DefaultBackground: Item {
         // The separator's room, read by the bar's left padding.
         readonly property alias separatorThickness: separator.thickness

@@ -62,8 +62,7 @@ T.TabButton {
 
     background: DefaultBackground {}
 
-    // Its ids are declared in a component of its own: ids inside the part itself would
-    // have it made even for an application that sets its own.
+    // The default part, with its ids: see README.md (deferred parts).
     component DefaultBackground: Impl.StandardRectangle {
         // One pixel wide at the edges the tab shares with its neighbours. They grow
         // from the middle to the full height when the tab becomes checked; the right

@@ -86,9 +86,8 @@ T.ToolTip {
         Impl.OverlayDimBackground {}
     }
 
-    // The label with the text that measures its first line. A component of its own, so
-    // that the measuring text's id does not make the default label be built when an
-    // application replaces the content item.
+    // The label with the text that measures its first line; a component of its own for
+    // the measuring text's id (README.md, deferred parts).
     component ContentLabel: Label {
         id: label
 
