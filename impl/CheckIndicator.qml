@@ -96,10 +96,10 @@ Impl.StandardRectangle {
     Impl.PaintedSymbol {
         id: checkmark
 
-        anchors.centerIn: parent
-        // The pen's width on each side keeps the stroke whole and on whole pixels.
-        // (Geometry bindings are first worked out last written first: the width
-        // that follows the height stands before it.)
+        // Centred by geometry rather than an anchors object per box. The pen's
+        // width on each side keeps the stroke whole and on whole pixels.
+        x: (indicator.width - checkmark.width) / 2
+        y: (indicator.height - checkmark.height) / 2
         width: checkmark.height
         height: indicator.symbolSize + 2 * checkmark.penWidth
         color: indicator.Tapestra.Theme.textColor
@@ -111,7 +111,8 @@ Impl.StandardRectangle {
     Loader {
         id: partialCheckmark
 
-        anchors.centerIn: parent
+        x: (indicator.width - partialCheckmark.width) / 2
+        y: (indicator.height - partialCheckmark.height) / 2
         width: indicator.symbolSize
         height: 2
         active: indicator.checkState === Qt.PartiallyChecked
@@ -146,49 +147,54 @@ Impl.StandardRectangle {
     }
 
     // Covers the mark in the box's own (possibly animating) fill and shrinks
-    // toward its right edge, so the mark shows from left to right. At rest it
-    // follows nothing but its own progress: the symbol's geometry is read only
-    // while it covers the symbol.
-    Impl.StandardRectangle {
-        id: sidewaysRevealRect
+    // toward its right edge, so the mark shows from left to right. Made at the
+    // first reveal and kept: most boxes are never checked by hand.
+    component RevealCover: Impl.StandardRectangle {
+        id: cover
 
+        // The mark it covers.
+        required property Item symbol
         // The share of the symbol still covered: 1 when a reveal starts, 0 at rest.
         property real revealProgress: 0
+        readonly property NumberAnimation animation: NumberAnimation {
+            target: cover
+            property: "revealProgress"
+            from: 1
+            to: 0
+            duration: Tapestra.Units.shortDuration
+            // The first reveal runs as the cover is made.
+            running: true
+        }
 
         antialiasing: true
         // The right edge on the symbol's, over its whole height.
-        x: sidewaysRevealRect.visible ? checkmark.x + checkmark.width - sidewaysRevealRect.width : 0
-        y: sidewaysRevealRect.visible ? checkmark.y : 0
-        width: sidewaysRevealRect.revealProgress > 0 ? checkmark.width * sidewaysRevealRect.revealProgress : 0
-        height: sidewaysRevealRect.visible ? checkmark.height : 0
-        visible: sidewaysRevealRect.width > 0
-        color: indicator.color
+        x: cover.visible ? cover.symbol.x + cover.symbol.width - cover.width : 0
+        y: cover.visible ? cover.symbol.y : 0
+        width: cover.revealProgress > 0 ? cover.symbol.width * cover.revealProgress : 0
+        height: cover.visible ? cover.symbol.height : 0
+        visible: cover.width > 0
     }
 
-    // From the symbol's full width down to nothing, linearly.
-    NumberAnimation {
-        id: sidewaysRevealAnimation
+    Loader {
+        id: reveal
 
-        target: sidewaysRevealRect
-        property: "revealProgress"
-        from: 1
-        to: 0
-        duration: Tapestra.Units.shortDuration
+        active: false
+        visible: reveal.active
+        sourceComponent: RevealCover {
+            symbol: checkmark
+            color: indicator.color
+        }
     }
 
-    // The state only names the check state for the reveal; it changes no
-    // properties, so it needs no State objects. A value outside the three gives
-    // the base state.
-    state: indicator.checkState === Qt.Unchecked ? "unchecked"
-         : indicator.checkState === Qt.Checked ? "checked"
-         : indicator.checkState === Qt.PartiallyChecked ? "partiallychecked" : ""
-
-    // The state group settles before onCompleted, so the first state starts no reveal.
-    onStateChanged: {
-        if (!indicator.loaded || (indicator.state !== "checked" && indicator.state !== "partiallychecked")
-                || Tapestra.Settings.isMobile)
+    // Every change into a mark reveals it, none made while the box is created.
+    onCheckStateChanged: {
+        if (!indicator.loaded || Tapestra.Settings.isMobile
+                || (indicator.checkState !== Qt.Checked && indicator.checkState !== Qt.PartiallyChecked))
             return
-        sidewaysRevealAnimation.restart()
+        if (reveal.active)
+            (reveal.item as RevealCover).animation.restart()
+        else
+            reveal.active = true
     }
     Component.onCompleted: indicator.loaded = true
 }

@@ -12,7 +12,9 @@ Loader {
     property real baseRadius: 0
 
     active: focusRect.visible
-    anchors.fill: parent
+    // The parent's bounds by geometry rather than an anchors object per control.
+    width: focusRect.parent?.width ?? 0
+    height: focusRect.parent?.height ?? 0
 
     sourceComponent: Impl.StandardRectangle {
         id: innerRing

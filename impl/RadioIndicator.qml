@@ -81,7 +81,9 @@ Impl.StandardRectangle {
     Impl.StandardRectangle {
         id: mark
 
-        anchors.centerIn: parent
+        // Centred by geometry rather than an anchors object per button.
+        x: (indicator.width - mark.width) / 2
+        y: (indicator.height - mark.height) / 2
         // An odd size, so the centred dot has a centre pixel.
         implicitHeight: {
             let h = indicator.height * 0.4
@@ -111,8 +113,4 @@ Impl.StandardRectangle {
         baseRadius: indicator.radius
         visible: indicator.control?.visualFocus ?? false
     }
-
-    // The state only names the check state; the mark's scale follows it itself,
-    // so no State objects are needed.
-    state: indicator.control?.checked ? "checked" : "unchecked"
 }

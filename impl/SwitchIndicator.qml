@@ -53,8 +53,14 @@ Item {
     Impl.StandardRectangle {
         id: background
 
-        anchors.fill: parent
-        anchors.margins: Math.floor(indicator.height / 6)
+        // Inset on every side by a sixth of the height, by geometry rather than an
+        // anchors object per switch.
+        readonly property real __margin: Math.floor(indicator.height / 6)
+
+        x: background.__margin
+        y: background.__margin
+        width: indicator.width - 2 * background.__margin
+        height: indicator.height - 2 * background.__margin
         radius: background.height / 2
         color: indicator.Tapestra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
@@ -91,13 +97,12 @@ Item {
         // No motion for the position a switch is created with.
         property bool loaded: false
 
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
         // Geometry bindings are first worked out last written first: the position,
         // which reads the width, stands before it.
         x: Math.max(0, Math.min(indicator.width - handle.width,
                                 indicator.__visualPosition * indicator.width - handle.width / 2))
         width: handle.height
+        height: indicator.height
         radius: handle.height / 2
         color: indicator.Tapestra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder

@@ -1,13 +1,19 @@
 pragma Singleton
 
 import QtQuick
+import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
 
 // Separator colours. Functions rather than properties so that every call reads
 // the framework theme again; a binding that calls one follows the colours it read.
 // The theme read is the one attached to this singleton, not the caller's, so every
 // caller gets the same colours: they are worked out once for each change of that
 // theme and kept, and a call only reads the kept colour (and follows it).
+//
+// It also keeps the icon and label components that every IconLabelContent hands
+// its layout: one pair for the whole application instead of two objects a control.
+// What they make reads nothing of the context they are declared in.
 QtObject {
     id: theme
 
@@ -37,5 +43,65 @@ QtObject {
 
     function buttonSeparatorColor(): color {
         return theme.__buttonSeparatorColor
+    }
+
+    // The layout sets firstLayoutCompleted after its first pass, so nothing
+    // animates while the control is being created.
+    readonly property Component iconComponent: Component {
+        Tapestra.Icon {
+            id: iconItem
+
+            property bool firstLayoutCompleted: false
+
+            visible: iconItem.valid
+
+            Behavior on opacity {
+                enabled: iconItem.firstLayoutCompleted
+                OpacityAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+        }
+    }
+
+    readonly property Component labelComponent: Component {
+        Text {
+            id: labelItem
+
+            property bool firstLayoutCompleted: false
+
+            visible: labelItem.text.length > 0
+            // The content's colours, read through its control's theme instead of a
+            // theme of its own. The layout parents the label right after making it;
+            // until then no colour shows.
+            linkColor: {
+                const layout = labelItem.parent as Impl.IconLabelContent
+                const control = layout?.control as T.AbstractButton
+                return control ? control.Tapestra.Theme.linkColor
+                     : layout ? layout.Tapestra.Theme.linkColor : "transparent"
+            }
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+
+            Behavior on x {
+                enabled: labelItem.firstLayoutCompleted
+                XAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+            Behavior on y {
+                enabled: labelItem.firstLayoutCompleted
+                YAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+            Behavior on opacity {
+                enabled: labelItem.firstLayoutCompleted
+                OpacityAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+        }
     }
 }
