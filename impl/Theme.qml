@@ -1,7 +1,6 @@
 pragma Singleton
 
 import QtQuick
-import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
 import org.orvik.tamsel.impl as Impl
 
@@ -11,9 +10,10 @@ import org.orvik.tamsel.impl as Impl
 // caller gets the same colours: they are worked out once for each change of that
 // theme and kept, and a call only reads the kept colour (and follows it).
 //
-// It also keeps the icon and label components that every IconLabelContent hands
-// its layout: one pair for the whole application instead of two objects a control.
-// What they make reads nothing of the context they are declared in.
+// It also keeps components that every control would otherwise hold one of (the
+// focus rings, a tool button's late background): one for the whole application
+// instead of an object a control. What they make reads nothing of the context
+// they are declared in, only its parents.
 QtObject {
     id: theme
 
@@ -45,63 +45,45 @@ QtObject {
         return theme.__buttonSeparatorColor
     }
 
-    // The layout sets firstLayoutCompleted after its first pass, so nothing
-    // animates while the control is being created.
-    readonly property Component iconComponent: Component {
-        Tapestra.Icon {
-            id: iconItem
+    // The two rings of FocusRect, made inside it while it shows.
+    readonly property Component focusRingComponent: Component {
+        Impl.StandardRectangle {
+            id: innerRing
 
-            property bool firstLayoutCompleted: false
+            // The loader that made it: the focus rect.
+            readonly property real __baseRadius: (innerRing.parent as Impl.FocusRect)?.baseRadius ?? 0
 
-            visible: iconItem.valid
+            anchors.fill: parent
+            anchors.margins: -innerRing.border.width
+            color: "transparent"
+            // Concentric with the shape's corners.
+            radius: innerRing.__baseRadius > 0 ? innerRing.__baseRadius + innerRing.border.width : 0
+            border.color: Qt.rgba(Tapestra.Theme.focusColor.r, Tapestra.Theme.focusColor.g,
+                                  Tapestra.Theme.focusColor.b, 0.42)
+            border.width: Impl.Units.mediumBorder / 2
 
-            Behavior on opacity {
-                enabled: iconItem.firstLayoutCompleted
-                OpacityAnimator {
-                    duration: Tapestra.Units.shortDuration
-                }
+            Impl.StandardRectangle {
+                id: outerRing
+
+                anchors.fill: parent
+                anchors.margins: -outerRing.border.width
+                color: "transparent"
+                radius: innerRing.radius > 0 ? innerRing.radius + outerRing.border.width : 0
+                border.color: Qt.rgba(Tapestra.Theme.focusColor.r, Tapestra.Theme.focusColor.g,
+                                      Tapestra.Theme.focusColor.b, 0.28)
+                border.width: innerRing.border.width
             }
         }
     }
 
-    readonly property Component labelComponent: Component {
-        Text {
-            id: labelItem
+    // A tool button's background, made only once the button draws attention; it
+    // fills the holder that stands in for it.
+    readonly property Component buttonBackgroundComponent: Component {
+        Impl.ButtonBackground {
+            id: buttonBackground
 
-            property bool firstLayoutCompleted: false
-
-            visible: labelItem.text.length > 0
-            // The content's colours, read through its control's theme instead of a
-            // theme of its own. The layout parents the label right after making it;
-            // until then no colour shows.
-            linkColor: {
-                const layout = labelItem.parent as Impl.IconLabelContent
-                const control = layout?.control as T.AbstractButton
-                return control ? control.Tapestra.Theme.linkColor
-                     : layout ? layout.Tapestra.Theme.linkColor : "transparent"
-            }
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-
-            Behavior on x {
-                enabled: labelItem.firstLayoutCompleted
-                XAnimator {
-                    duration: Tapestra.Units.shortDuration
-                }
-            }
-            Behavior on y {
-                enabled: labelItem.firstLayoutCompleted
-                YAnimator {
-                    duration: Tapestra.Units.shortDuration
-                }
-            }
-            Behavior on opacity {
-                enabled: labelItem.firstLayoutCompleted
-                OpacityAnimator {
-                    duration: Tapestra.Units.shortDuration
-                }
-            }
+            width: buttonBackground.parent?.width ?? 0
+            height: buttonBackground.parent?.height ?? 0
         }
     }
 }
