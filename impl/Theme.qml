@@ -1,6 +1,7 @@
 pragma Singleton
 
 import QtQuick
+import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
 import org.orvik.tamsel.impl as Impl
 
@@ -11,7 +12,7 @@ import org.orvik.tamsel.impl as Impl
 // theme and kept, and a call only reads the kept colour (and follows it).
 //
 // It also keeps components that every control would otherwise hold one of (the
-// focus rings, a tool button's late background): one for the whole application
+// content's icon and label, the focus rings, a tool button's late background): one for the whole application
 // instead of an object a control. What they make reads nothing of the context
 // they are declared in, only its parents.
 QtObject {
@@ -43,6 +44,66 @@ QtObject {
 
     function buttonSeparatorColor(): color {
         return theme.__buttonSeparatorColor
+    }
+
+    // The layout sets firstLayoutCompleted after its first pass, so nothing
+    // animates while the control is being created.
+    readonly property Component iconComponent: Component {
+        Tapestra.Icon {
+            id: iconItem
+
+            property bool firstLayoutCompleted: false
+
+            visible: iconItem.valid
+
+            Behavior on opacity {
+                enabled: iconItem.firstLayoutCompleted
+                OpacityAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+        }
+    }
+
+    readonly property Component labelComponent: Component {
+        Text {
+            id: labelItem
+
+            property bool firstLayoutCompleted: false
+
+            visible: labelItem.text.length > 0
+            // The content's colours, read through its control's theme instead of a
+            // theme of its own. The layout parents the label right after making it;
+            // until then no colour shows.
+            linkColor: {
+                const layout = labelItem.parent as Impl.IconLabelContent
+                const control = layout?.control as T.AbstractButton
+                return control ? control.Tapestra.Theme.linkColor
+                     : layout ? layout.Tapestra.Theme.linkColor : "transparent"
+            }
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+
+            Behavior on x {
+                enabled: labelItem.firstLayoutCompleted
+                XAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+            Behavior on y {
+                enabled: labelItem.firstLayoutCompleted
+                YAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+            Behavior on opacity {
+                enabled: labelItem.firstLayoutCompleted
+                OpacityAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+        }
     }
 
     // The two rings of FocusRect, made inside it while it shows.

@@ -75,6 +75,10 @@ public:
     void updateAvailableHeight();
     void updateImplicitSize();
     void layout();
+    // Makes or drops the items as the flags say (after completion only).
+    void syncItems();
+    // After completion: the implicit size and the items' places follow at once.
+    void scheduleLayout();
     void setIconRect(const QRectF &rect);
     void setLabelRect(const QRectF &rect);
 
@@ -199,18 +203,24 @@ bool IconLabelLayoutPrivate::removeLabelItem()
 
 void IconLabelLayoutPrivate::refreshIcon()
 {
+    // Until completion only the flags follow: the items are made once, for the
+    // final display mode and text, so a text-only control never makes an icon.
+    if (!q->isComponentComplete())
+        return;
     const bool changed = hasIcon ? createIconItem() : removeIconItem();
     if (!changed && iconItem && !icon.isEmpty())
         pushIcon();
-    q->relayout();
+    scheduleLayout();
 }
 
 void IconLabelLayoutPrivate::refreshLabel()
 {
+    if (!q->isComponentComplete())
+        return;
     const bool changed = hasLabel ? createLabelItem() : removeLabelItem();
     if (!changed && labelItem)
         labelItem->setProperty("text", text);
-    q->relayout();
+    scheduleLayout();
 }
 
 void IconLabelLayoutPrivate::updateHasIcon()
@@ -292,6 +302,28 @@ void IconLabelLayoutPrivate::updateImplicitSize()
                        (contentHeight + topPadding) + bottomPadding);
     updateAvailableWidth();
     updateAvailableHeight();
+}
+
+void IconLabelLayoutPrivate::syncItems()
+{
+    if (!q->isComponentComplete())
+        return;
+    if (hasIcon)
+        createIconItem();
+    else
+        removeIconItem();
+    if (hasLabel)
+        createLabelItem();
+    else
+        removeLabelItem();
+}
+
+void IconLabelLayoutPrivate::scheduleLayout()
+{
+    if (!q->isComponentComplete())
+        return;
+    updateImplicitSize();
+    layout();
 }
 
 void IconLabelLayoutPrivate::setIconRect(const QRectF &rect)
@@ -544,7 +576,7 @@ void IconLabelLayout::setSpacing(qreal spacing)
     d->spacing = spacing;
     Q_EMIT spacingChanged();
     if (d->iconItem && d->labelItem)
-        relayout();
+        d->scheduleLayout();
 }
 
 qreal IconLabelLayout::leftPadding() const
@@ -558,7 +590,7 @@ void IconLabelLayout::setLeftPadding(qreal padding)
         return;
     d->leftPadding = padding;
     Q_EMIT leftPaddingChanged();
-    relayout();
+    d->scheduleLayout();
 }
 
 qreal IconLabelLayout::rightPadding() const
@@ -572,7 +604,7 @@ void IconLabelLayout::setRightPadding(qreal padding)
         return;
     d->rightPadding = padding;
     Q_EMIT rightPaddingChanged();
-    relayout();
+    d->scheduleLayout();
 }
 
 qreal IconLabelLayout::topPadding() const
@@ -586,7 +618,7 @@ void IconLabelLayout::setTopPadding(qreal padding)
         return;
     d->topPadding = padding;
     Q_EMIT topPaddingChanged();
-    relayout();
+    d->scheduleLayout();
 }
 
 qreal IconLabelLayout::bottomPadding() const
@@ -600,7 +632,7 @@ void IconLabelLayout::setBottomPadding(qreal padding)
         return;
     d->bottomPadding = padding;
     Q_EMIT bottomPaddingChanged();
-    relayout();
+    d->scheduleLayout();
 }
 
 bool IconLabelLayout::mirrored() const
@@ -614,7 +646,7 @@ void IconLabelLayout::setMirrored(bool mirrored)
         return;
     d->mirrored = mirrored;
     Q_EMIT mirroredChanged();
-    d->layout();
+    d->scheduleLayout();
 }
 
 Qt::Alignment IconLabelLayout::alignment() const
@@ -633,7 +665,7 @@ void IconLabelLayout::setAlignment(Qt::Alignment alignment)
         d->labelItem->setProperty("verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
     }
     Q_EMIT alignmentChanged();
-    d->layout();
+    d->scheduleLayout();
 }
 
 IconLabelLayout::Display IconLabelLayout::display() const
@@ -658,15 +690,8 @@ void IconLabelLayout::setDisplay(Display display)
         Q_EMIT textUnderIconChanged();
     d->updateHasIcon();
     d->updateHasLabel();
-    if (d->hasIcon)
-        d->createIconItem();
-    else
-        d->removeIconItem();
-    if (d->hasLabel)
-        d->createLabelItem();
-    else
-        d->removeLabelItem();
-    relayout();
+    d->syncItems();
+    d->scheduleLayout();
     d->flush();
 }
 
@@ -701,6 +726,8 @@ void IconLabelLayout::relayout()
 void IconLabelLayout::componentComplete()
 {
     QQuickItem::componentComplete();
+    // The first layout at once, so the first frame is right.
+    d->syncItems();
     relayout();
 }
 
@@ -709,7 +736,7 @@ void IconLabelLayout::geometryChange(const QRectF &newGeometry, const QRectF &ol
     if (newGeometry != oldGeometry) {
         d->updateAvailableWidth();
         d->updateAvailableHeight();
-        relayout();
+        d->scheduleLayout();
     }
     QQuickItem::geometryChange(newGeometry, oldGeometry);
 }
