@@ -78,7 +78,7 @@ Impl.StandardRectangle {
     // A background made only once its control draws attention (a flat tool button's)
     // starts from the flat look at rest and sets this when made, so it fades in as
     // one made at creation would.
-    property bool __settled: true
+    final property bool __settled: true
 
     color: !background.__settled ? background.flatColor
          : background.highlightBackground ? background.__theme.alternateBackgroundColor

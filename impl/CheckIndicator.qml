@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
-import org.orvik.tamsel
 import org.orvik.tamsel.impl as Impl
 
 // The check box: a rounded square with a check mark or a partial mark that is
@@ -11,8 +10,7 @@ import org.orvik.tamsel.impl as Impl
 Impl.StandardRectangle {
     id: indicator
 
-    // The size first: bindings are first worked out in the order written, and
-    // the symbol size made from the final size is not worked out again.
+    // The size first (binding order: impl/README.md).
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: indicator.implicitHeight
 
@@ -69,8 +67,7 @@ Impl.StandardRectangle {
     border.width: Impl.Units.smallBorder
     border.color: indicator.highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
 
-    // Into the highlight only. Reading targetValue re-evaluates the gate at the
-    // write itself, in the new state, whatever order the bindings run in.
+    // Into the highlight only (the gate's form: impl/README.md).
     Behavior on color {
         enabled: targetValue !== undefined && indicator.highlightBackground
         ColorAnimation {
@@ -156,7 +153,7 @@ Impl.StandardRectangle {
         required property Item symbol
         // The share of the symbol still covered: 1 when a reveal starts, 0 at rest.
         property real revealProgress: 0
-        readonly property NumberAnimation animation: NumberAnimation {
+        final readonly property NumberAnimation animation: NumberAnimation {
             target: cover
             property: "revealProgress"
             from: 1

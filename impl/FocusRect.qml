@@ -6,7 +6,7 @@ import org.orvik.tamsel.impl as Impl
 Loader {
     id: focusRect
 
-    property real baseRadius: 0
+    final property real baseRadius: 0
 
     active: focusRect.visible
     // The parent's bounds by geometry rather than an anchors object per control.

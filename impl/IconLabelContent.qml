@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
-import org.orvik.tamsel
 import org.orvik.tamsel.impl as Impl
 
 // The content item of button-like controls: the control's icon beside or under
@@ -10,7 +9,7 @@ import org.orvik.tamsel.impl as Impl
 Impl.IconLabelLayout {
     id: content
 
-    property T.AbstractButton control: content.parent as T.AbstractButton
+    final property T.AbstractButton control: content.parent as T.AbstractButton
 
     property bool reserveSpaceForIndicator: false
     property bool reserveSpaceForIcon: false
@@ -36,7 +35,7 @@ Impl.IconLabelLayout {
         const indicator = content.control?.indicator
         if (indicator && indicator.visible && indicator.width > 0)
             return indicator.width + content.spacing
-        return content.reserveSpaceForIndicator ? Units.inlineControlHeight + content.spacing : 0
+        return content.reserveSpaceForIndicator ? Impl.Units.inlineControlHeight + content.spacing : 0
     }
 
     // Before the text: of the content's own bindings, those written first are

@@ -7,8 +7,7 @@ import org.orvik.tamsel.impl as Impl
 Impl.StandardRectangle {
     id: indicator
 
-    // The size first: bindings are first worked out in the order written, and
-    // what follows from the final size is not worked out again.
+    // The size first (binding order: impl/README.md).
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: indicator.implicitHeight
 
@@ -55,8 +54,7 @@ Impl.StandardRectangle {
     border.width: Impl.Units.smallBorder
     border.color: indicator.__highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
 
-    // Into the highlight only. Reading targetValue re-evaluates the gate at the
-    // write itself, in the new state, whatever order the bindings run in.
+    // Into the highlight only (the gate's form: impl/README.md).
     Behavior on color {
         enabled: targetValue !== undefined && indicator.__highlightBackground
         ColorAnimation {

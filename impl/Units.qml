@@ -48,8 +48,8 @@ QtObject {
     // compile. An object of this type may stand in for the measured one (tests
     // fix the metrics so).
     component Metrics: QtObject {
-        property real height
-        property real fullWidthCharWidth
+        final property real height
+        final property real fullWidthCharWidth
     }
 
     property Metrics fontMetrics: Metrics {
