@@ -43,6 +43,8 @@ Impl.StandardRectangle {
     }
     // No reveal for the check state a control is created with.
     property bool loaded: false
+    // What the shared reveal cover covers.
+    readonly property Item __checkmark: checkmark
 
     visible: indicator.control?.checkable ?? false
     // Centred when there is no content beside it, else at the leading padding edge.
@@ -115,27 +117,8 @@ Impl.StandardRectangle {
         active: indicator.checkState === Qt.PartiallyChecked
         visible: partialCheckmark.active
 
-        sourceComponent: Item {
-            id: squares
-
-            Impl.StandardRectangle {
-                width: squares.height
-                height: squares.height
-                color: indicator.Tapestra.Theme.textColor
-            }
-            Impl.StandardRectangle {
-                x: (squares.width - squares.height) / 2
-                width: squares.height
-                height: squares.height
-                color: indicator.Tapestra.Theme.textColor
-            }
-            Impl.StandardRectangle {
-                x: squares.width - squares.height
-                width: squares.height
-                height: squares.height
-                color: indicator.Tapestra.Theme.textColor
-            }
-        }
+        // One component for every box of the application (kept by Impl.Theme).
+        sourceComponent: Impl.Theme.partialCheckComponent
     }
 
     Impl.FocusRect {
@@ -143,55 +126,24 @@ Impl.StandardRectangle {
         visible: indicator.control?.visualFocus ?? false
     }
 
-    // Covers the mark in the box's own (possibly animating) fill and shrinks
-    // toward its right edge, so the mark shows from left to right. Made at the
-    // first reveal and kept: most boxes are never checked by hand.
-    component RevealCover: Impl.StandardRectangle {
-        id: cover
-
-        // The mark it covers.
-        required property Item symbol
-        // The share of the symbol still covered: 1 when a reveal starts, 0 at rest.
-        property real revealProgress: 0
-        final readonly property NumberAnimation animation: NumberAnimation {
-            target: cover
-            property: "revealProgress"
-            from: 1
-            to: 0
-            duration: Tapestra.Units.shortDuration
-            // The first reveal runs as the cover is made.
-            running: true
-        }
-
-        antialiasing: true
-        // The right edge on the symbol's, over its whole height.
-        x: cover.visible ? cover.symbol.x + cover.symbol.width - cover.width : 0
-        y: cover.visible ? cover.symbol.y : 0
-        width: cover.revealProgress > 0 ? cover.symbol.width * cover.revealProgress : 0
-        height: cover.visible ? cover.symbol.height : 0
-        visible: cover.width > 0
-    }
-
+    // Covers the mark in the box's own (possibly animating) fill and shrinks toward
+    // its right edge, so the mark shows from left to right. Made at the first
+    // reveal and kept (most boxes are never checked by hand); from then on it
+    // starts each reveal itself. One component for the application (Impl.Theme).
     Loader {
         id: reveal
 
         active: false
         visible: reveal.active
-        sourceComponent: RevealCover {
-            symbol: checkmark
-            color: indicator.color
-        }
+        sourceComponent: Impl.Theme.checkRevealComponent
     }
 
-    // Every change into a mark reveals it, none made while the box is created.
+    // The first change into a mark, after creation, makes the cover.
     onCheckStateChanged: {
         if (!indicator.loaded || Tapestra.Settings.isMobile
                 || (indicator.checkState !== Qt.Checked && indicator.checkState !== Qt.PartiallyChecked))
             return
-        if (reveal.active)
-            (reveal.item as RevealCover).animation.restart()
-        else
-            reveal.active = true
+        reveal.active = true
     }
     Component.onCompleted: indicator.loaded = true
 }

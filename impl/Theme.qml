@@ -147,4 +147,76 @@ QtObject {
             height: buttonBackground.parent?.height ?? 0
         }
     }
+
+    // The partial mark of CheckIndicator: three squares along its loader, in the
+    // box's ink.
+    readonly property Component partialCheckComponent: Component {
+        Item {
+            id: squares
+
+            readonly property color __ink: (squares.parent?.parent as Impl.CheckIndicator)?.Tapestra.Theme.textColor
+                                           ?? "transparent"
+
+            width: squares.parent?.width ?? 0
+            height: squares.parent?.height ?? 0
+
+            Impl.StandardRectangle {
+                width: squares.height
+                height: squares.height
+                color: squares.__ink
+            }
+            Impl.StandardRectangle {
+                x: (squares.width - squares.height) / 2
+                width: squares.height
+                height: squares.height
+                color: squares.__ink
+            }
+            Impl.StandardRectangle {
+                x: squares.width - squares.height
+                width: squares.height
+                height: squares.height
+                color: squares.__ink
+            }
+        }
+    }
+
+    // The reveal cover of CheckIndicator, made inside its loader at the first
+    // reveal: it runs that reveal, and every later change of the box into a mark
+    // restarts it from full cover.
+    readonly property Component checkRevealComponent: Component {
+        Impl.StandardRectangle {
+            id: cover
+
+            readonly property Impl.CheckIndicator __indicator: cover.parent?.parent as Impl.CheckIndicator
+            readonly property Item __symbol: cover.__indicator?.__checkmark ?? null
+            readonly property int __checkState: cover.__indicator?.checkState ?? Qt.Unchecked
+            // The share of the symbol still covered: 1 when a reveal starts, 0 at rest.
+            property real revealProgress: 0
+            // From the symbol's full width down to nothing, linearly.
+            readonly property NumberAnimation animation: NumberAnimation {
+                target: cover
+                property: "revealProgress"
+                from: 1
+                to: 0
+                duration: Tapestra.Units.shortDuration
+                // The first reveal runs as the cover is made.
+                running: true
+            }
+
+            antialiasing: true
+            // The right edge on the symbol's, over its whole height.
+            x: cover.visible && cover.__symbol ? cover.__symbol.x + cover.__symbol.width - cover.width : 0
+            y: cover.visible && cover.__symbol ? cover.__symbol.y : 0
+            width: cover.revealProgress > 0 && cover.__symbol ? cover.__symbol.width * cover.revealProgress : 0
+            height: cover.visible && cover.__symbol ? cover.__symbol.height : 0
+            visible: cover.width > 0
+            color: cover.__indicator?.color ?? "transparent"
+
+            on__CheckStateChanged: {
+                if (!Tapestra.Settings.isMobile
+                        && (cover.__checkState === Qt.Checked || cover.__checkState === Qt.PartiallyChecked))
+                    cover.animation.restart()
+            }
+        }
+    }
 }
