@@ -16,7 +16,7 @@ Impl.StandardRectangle {
 
     property T.AbstractButton control: indicator.parent as T.AbstractButton
     // Menu items have no check state of their own and set this.
-    property int checkState: (indicator.control as T.CheckBox)?.checkState
+    final property int checkState: (indicator.control as T.CheckBox)?.checkState
                              ?? (indicator.control as T.CheckDelegate)?.checkState ?? Qt.Unchecked
     property int symbolSize: Impl.Units.symbolSize(Math.min(indicator.width, indicator.height))
     property bool mirrored: indicator.control?.mirrored ?? false
@@ -44,7 +44,7 @@ Impl.StandardRectangle {
     // No reveal for the check state a control is created with.
     property bool loaded: false
     // What the shared reveal cover covers.
-    readonly property Item __checkmark: checkmark
+    final readonly property Item __checkmark: checkmark
 
     visible: indicator.control?.checkable ?? false
     // Centred when there is no content beside it, else at the leading padding edge.

@@ -193,7 +193,7 @@ QtObject {
             // The share of the symbol still covered: 1 when a reveal starts, 0 at rest.
             property real revealProgress: 0
             // From the symbol's full width down to nothing, linearly.
-            readonly property NumberAnimation animation: NumberAnimation {
+            final readonly property NumberAnimation animation: NumberAnimation {
                 target: cover
                 property: "revealProgress"
                 from: 1
