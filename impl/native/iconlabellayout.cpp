@@ -75,10 +75,6 @@ public:
     void updateAvailableHeight();
     void updateImplicitSize();
     void layout();
-    // Makes or drops the items as the flags say (after completion only).
-    void syncItems();
-    // After completion: the implicit size and the items' places follow at once.
-    void scheduleLayout();
     void setIconRect(const QRectF &rect);
     void setLabelRect(const QRectF &rect);
 
@@ -205,24 +201,18 @@ bool IconLabelLayoutPrivate::removeLabelItem()
 
 void IconLabelLayoutPrivate::refreshIcon()
 {
-    // Until completion only the flags follow: the items are made once, for the
-    // final display mode and text, so a text-only control never makes an icon.
-    if (!q->isComponentComplete())
-        return;
     const bool changed = hasIcon ? createIconItem() : removeIconItem();
     if (!changed && iconItem && !icon.isEmpty())
         pushIcon();
-    scheduleLayout();
+    q->relayout();
 }
 
 void IconLabelLayoutPrivate::refreshLabel()
 {
-    if (!q->isComponentComplete())
-        return;
     const bool changed = hasLabel ? createLabelItem() : removeLabelItem();
     if (!changed && labelItem)
         labelItem->setProperty("text", text);
-    scheduleLayout();
+    q->relayout();
 }
 
 void IconLabelLayoutPrivate::updateHasIcon()
@@ -304,28 +294,6 @@ void IconLabelLayoutPrivate::updateImplicitSize()
                        (contentHeight + topPadding) + bottomPadding);
     updateAvailableWidth();
     updateAvailableHeight();
-}
-
-void IconLabelLayoutPrivate::syncItems()
-{
-    if (!q->isComponentComplete())
-        return;
-    if (hasIcon)
-        createIconItem();
-    else
-        removeIconItem();
-    if (hasLabel)
-        createLabelItem();
-    else
-        removeLabelItem();
-}
-
-void IconLabelLayoutPrivate::scheduleLayout()
-{
-    if (!q->isComponentComplete())
-        return;
-    updateImplicitSize();
-    layout();
 }
 
 void IconLabelLayoutPrivate::setIconRect(const QRectF &rect)
@@ -578,7 +546,7 @@ void IconLabelLayout::setSpacing(qreal spacing)
     d->spacing = spacing;
     Q_EMIT spacingChanged();
     if (d->iconItem && d->labelItem)
-        d->scheduleLayout();
+        relayout();
 }
 
 qreal IconLabelLayout::leftPadding() const
@@ -592,7 +560,7 @@ void IconLabelLayout::setLeftPadding(qreal padding)
         return;
     d->leftPadding = padding;
     Q_EMIT leftPaddingChanged();
-    d->scheduleLayout();
+    relayout();
 }
 
 qreal IconLabelLayout::rightPadding() const
@@ -606,7 +574,7 @@ void IconLabelLayout::setRightPadding(qreal padding)
         return;
     d->rightPadding = padding;
     Q_EMIT rightPaddingChanged();
-    d->scheduleLayout();
+    relayout();
 }
 
 qreal IconLabelLayout::topPadding() const
@@ -620,7 +588,7 @@ void IconLabelLayout::setTopPadding(qreal padding)
         return;
     d->topPadding = padding;
     Q_EMIT topPaddingChanged();
-    d->scheduleLayout();
+    relayout();
 }
 
 qreal IconLabelLayout::bottomPadding() const
@@ -634,7 +602,7 @@ void IconLabelLayout::setBottomPadding(qreal padding)
         return;
     d->bottomPadding = padding;
     Q_EMIT bottomPaddingChanged();
-    d->scheduleLayout();
+    relayout();
 }
 
 bool IconLabelLayout::mirrored() const
@@ -648,7 +616,7 @@ void IconLabelLayout::setMirrored(bool mirrored)
         return;
     d->mirrored = mirrored;
     Q_EMIT mirroredChanged();
-    d->scheduleLayout();
+    d->layout();
 }
 
 Qt::Alignment IconLabelLayout::alignment() const
@@ -667,7 +635,7 @@ void IconLabelLayout::setAlignment(Qt::Alignment alignment)
         d->labelItem->setProperty("verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
     }
     Q_EMIT alignmentChanged();
-    d->scheduleLayout();
+    d->layout();
 }
 
 IconLabelLayout::Display IconLabelLayout::display() const
@@ -692,8 +660,15 @@ void IconLabelLayout::setDisplay(Display display)
         Q_EMIT textUnderIconChanged();
     d->updateHasIcon();
     d->updateHasLabel();
-    d->syncItems();
-    d->scheduleLayout();
+    if (d->hasIcon)
+        d->createIconItem();
+    else
+        d->removeIconItem();
+    if (d->hasLabel)
+        d->createLabelItem();
+    else
+        d->removeLabelItem();
+    relayout();
     d->flush();
 }
 
@@ -728,8 +703,6 @@ void IconLabelLayout::relayout()
 void IconLabelLayout::componentComplete()
 {
     QQuickItem::componentComplete();
-    // The first layout at once, so the first frame is right.
-    d->syncItems();
     relayout();
 }
 
@@ -738,7 +711,7 @@ void IconLabelLayout::geometryChange(const QRectF &newGeometry, const QRectF &ol
     if (newGeometry != oldGeometry) {
         d->updateAvailableWidth();
         d->updateAvailableHeight();
-        d->scheduleLayout();
+        relayout();
     }
     QQuickItem::geometryChange(newGeometry, oldGeometry);
 }

@@ -15,8 +15,7 @@ class IconLabelLayoutPrivate;
 
 // Lays out an icon item and a label item, both created from the given
 // components, inside its padded bounds: icon only, text only, text beside
-// or under the icon. The items are made at completion for the final display
-// mode (never one that would be dropped at once).
+// or under the icon.
 class IconLabelLayout : public QQuickItem
 {
     Q_OBJECT

@@ -2,8 +2,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQmlContext>
-#include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,8 +72,6 @@ private Q_SLOTS:
     void baselineFollowsLabel();
     void destructionDeletesItems();
     void unusableComponents();
-    void itemsMadeForTheFinalDisplay_data();
-    void itemsMadeForTheFinalDisplay();
 
 private:
     std::unique_ptr<QQuickItem> create(const QString &properties, const QByteArray &qml = LayoutQml);
@@ -505,61 +501,6 @@ Impl.IconLabelLayout {
     QVERIFY(noComponents->property("hasLabel").toBool());
     QVERIFY(noComponents->childItems().isEmpty());
     QCOMPARE(noComponents->implicitWidth(), 0.0);
-}
-
-// An item is made only for what the final display mode shows, whatever order the
-// properties arrive in: a text-only layout never makes its icon, an icon-only one
-// never its label, not even to drop it.
-void tst_IconLabelLayout::itemsMadeForTheFinalDisplay_data()
-{
-    QTest::addColumn<QString>("properties");
-    QTest::addColumn<int>("iconsMade");
-    QTest::addColumn<int>("labelsMade");
-    const QString both = u"icon.name: \"go-up\"; icon.width: 16; icon.height: 16; text: \"Up\";"_s;
-    QTest::newRow("text only, display last") << both + u"display: Impl.IconLabelLayout.TextOnly"_s << 0 << 1;
-    QTest::newRow("text only, display first") << u"display: Impl.IconLabelLayout.TextOnly;"_s + both << 0 << 1;
-    QTest::newRow("icon only") << both + u"display: Impl.IconLabelLayout.IconOnly"_s << 1 << 0;
-    QTest::newRow("beside") << both << 1 << 1;
-}
-
-void tst_IconLabelLayout::itemsMadeForTheFinalDisplay()
-{
-    QFETCH(QString, properties);
-    QFETCH(int, iconsMade);
-    QFETCH(int, labelsMade);
-    QQmlPropertyMap made;
-    made.insert(u"icons"_s, 0);
-    made.insert(u"labels"_s, 0);
-    m_engine.rootContext()->setContextProperty(u"made"_s, &made);
-    auto layout = create(properties, R"(
-import QtQuick
-import org.orvik.tamsel.impl as Impl
-
-Impl.IconLabelLayout {
-    iconComponent: Item {
-        property var source
-        property color color
-        property bool cache
-        Component.onCompleted: made.icons = made.icons + 1
-    }
-    labelComponent: Item {
-        property string text
-        property font font
-        property color color
-        property int horizontalAlignment
-        property int verticalAlignment
-        implicitWidth: 40
-        implicitHeight: 18
-        Component.onCompleted: made.labels = made.labels + 1
-    }
-    %1
-}
-)");
-    QVERIFY(layout);
-    QCOMPARE(made.value(u"icons"_s).toInt(), iconsMade);
-    QCOMPARE(made.value(u"labels"_s).toInt(), labelsMade);
-    layout.reset();
-    m_engine.rootContext()->setContextProperty(u"made"_s, nullptr);
 }
 
 QTEST_MAIN(tst_IconLabelLayout)
