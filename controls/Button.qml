@@ -24,8 +24,7 @@ T.Button {
     icon.width: Tapestra.Units.iconSizes.sizeForLabels
     icon.height: Tapestra.Units.iconSizes.sizeForLabels
 
-    // After the paddings and spacing they read: bindings are first worked out in the
-    // order written, and a size made from final values is not worked out again.
+    // After the paddings and spacing they read (binding order: impl/README.md).
     // A button with a text is never narrower than five label-sized icons, so short
     // captions ("OK") still make a comfortable target.
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,

@@ -43,9 +43,7 @@ T.ItemDelegate {
     topInset: control.__inTableView ? 0 : Math.ceil(control.verticalPadding / 2)
     bottomInset: control.__inTableView ? 0 : Math.floor(control.verticalPadding / 2)
 
-    // After the paddings, spacing and insets they read: bindings are first worked
-    // out in the order written, and a size made from final values is not worked
-    // out again.
+    // After the paddings, spacing and insets they read (binding order: impl/README.md).
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding,
                             implicitIndicatorWidth + leftPadding + rightPadding)

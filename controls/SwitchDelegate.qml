@@ -22,8 +22,7 @@ T.SwitchDelegate {
     icon.width: Tapestra.Units.iconSizes.sizeForLabels
     icon.height: Tapestra.Units.iconSizes.sizeForLabels
 
-    // After the paddings and spacing they read: bindings are first worked out in the
-    // order written, and a size made from final values is not worked out again.
+    // After the paddings and spacing they read (binding order: impl/README.md).
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding,
                             implicitIndicatorWidth + leftPadding + rightPadding)

@@ -29,8 +29,7 @@ T.ToolButton {
     icon.width: Tapestra.Units.iconSizes.sizeForLabels
     icon.height: Tapestra.Units.iconSizes.sizeForLabels
 
-    // After the paddings and spacing they read: bindings are first worked out in the
-    // order written, and a size made from final values is not worked out again.
+    // After the paddings and spacing they read (binding order: impl/README.md).
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding,
                             implicitIndicatorWidth + leftPadding + rightPadding)
@@ -76,9 +75,29 @@ T.ToolButton {
         }
     }
 
-    background: Impl.ButtonBackground {
+    // A flat tool button at rest shows no background: it is made the first time
+    // the button draws attention (hovered, pressed, checked, highlighted or
+    // focused) and then kept, inside this holder, which gives the button its size
+    // before. Made late, it starts from the flat look at rest and fades in.
+    background: Item {
         property alias showMenuArrow: control.__showMenuArrow
+        readonly property bool __wanted: !control.flat || control.down || control.checked
+                                         || control.highlighted || control.visualFocus || control.hovered
 
-        control: control
+        implicitWidth: Impl.Units.mediumControlHeight
+        implicitHeight: Impl.Units.mediumControlHeight
+        visible: __wanted
+        // The first change of the wish makes the background; at creation too,
+        // where only a passing state fades in (nothing animates while the button
+        // is made).
+        on__WantedChanged: {
+            if (!__wanted || children.length > 0)
+                return
+            const made = Impl.Theme.buttonBackgroundComponent.createObject(this, {
+                control: control,
+                __settled: !control.flat || control.checked || control.highlighted
+            }) as Impl.ButtonBackground
+            made.__settled = true
+        }
     }
 }

@@ -75,24 +75,22 @@ Impl.StandardRectangle {
         return !background.__flat || control.down || control.checked || background.__highlighted
             || control.visualFocus || control.hovered
     }
-    color: background.highlightBackground ? background.__theme.alternateBackgroundColor
+    // A background made only once its control draws attention (a flat tool button's)
+    // starts from the flat look at rest and sets this when made, so it fades in as
+    // one made at creation would.
+    final property bool __settled: true
+
+    color: !background.__settled ? background.flatColor
+         : background.highlightBackground ? background.__theme.alternateBackgroundColor
          : background.__flat ? background.flatColor
          : background.__theme.backgroundColor
-    border.color: background.highlightBorder ? background.__theme.focusColor
+    border.color: !background.__settled ? "transparent"
+                : background.highlightBorder ? background.__theme.focusColor
                 : background.__flat ? "transparent"
                 : Impl.Theme.separatorColor()
     border.width: Impl.Units.smallBorder
 
-    // Animate only into the highlighted look: each behaviour is enabled while the
-    // condition that selects the highlighted colour holds. The gate also reads
-    // targetValue: a Behavior stores the new value and emits targetValueChanged
-    // before it reads enabled, so the gate is re-evaluated at the very write, with
-    // the control already in its new state, whatever order the bindings run in.
-    // A gate on the state alone can lag behind the colour binding (when it runs
-    // first, or when another binding reads the colour), and then the colour snaps
-    // into the highlight and animates out of it. The read must feed the result:
-    // compiled bindings drop a read whose value is unused (void, comma). Every
-    // gated colour of the style uses this same form.
+    // Animate only into the highlighted look (the gate's form: impl/README.md).
     Behavior on color {
         enabled: targetValue !== undefined && background.highlightBackground
         ColorAnimation {

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
-import org.orvik.tamsel
 import org.orvik.tamsel.impl as Impl
 
 // The check box: a rounded square with a check mark or a partial mark that is
@@ -11,14 +10,13 @@ import org.orvik.tamsel.impl as Impl
 Impl.StandardRectangle {
     id: indicator
 
-    // The size first: bindings are first worked out in the order written, and
-    // the symbol size made from the final size is not worked out again.
+    // The size first (binding order: impl/README.md).
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: indicator.implicitHeight
 
     property T.AbstractButton control: indicator.parent as T.AbstractButton
     // Menu items have no check state of their own and set this.
-    property int checkState: (indicator.control as T.CheckBox)?.checkState
+    final property int checkState: (indicator.control as T.CheckBox)?.checkState
                              ?? (indicator.control as T.CheckDelegate)?.checkState ?? Qt.Unchecked
     property int symbolSize: Impl.Units.symbolSize(Math.min(indicator.width, indicator.height))
     property bool mirrored: indicator.control?.mirrored ?? false
@@ -45,6 +43,8 @@ Impl.StandardRectangle {
     }
     // No reveal for the check state a control is created with.
     property bool loaded: false
+    // What the shared reveal cover covers.
+    final readonly property Item __checkmark: checkmark
 
     visible: indicator.control?.checkable ?? false
     // Centred when there is no content beside it, else at the leading padding edge.
@@ -69,8 +69,7 @@ Impl.StandardRectangle {
     border.width: Impl.Units.smallBorder
     border.color: indicator.highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
 
-    // Into the highlight only. Reading targetValue re-evaluates the gate at the
-    // write itself, in the new state, whatever order the bindings run in.
+    // Into the highlight only (the gate's form: impl/README.md).
     Behavior on color {
         enabled: targetValue !== undefined && indicator.highlightBackground
         ColorAnimation {
@@ -96,10 +95,10 @@ Impl.StandardRectangle {
     Impl.PaintedSymbol {
         id: checkmark
 
-        anchors.centerIn: parent
-        // The pen's width on each side keeps the stroke whole and on whole pixels.
-        // (Geometry bindings are first worked out last written first: the width
-        // that follows the height stands before it.)
+        // Centred by geometry rather than an anchors object per box. The pen's
+        // width on each side keeps the stroke whole and on whole pixels.
+        x: (indicator.width - checkmark.width) / 2
+        y: (indicator.height - checkmark.height) / 2
         width: checkmark.height
         height: indicator.symbolSize + 2 * checkmark.penWidth
         color: indicator.Tapestra.Theme.textColor
@@ -111,33 +110,15 @@ Impl.StandardRectangle {
     Loader {
         id: partialCheckmark
 
-        anchors.centerIn: parent
+        x: (indicator.width - partialCheckmark.width) / 2
+        y: (indicator.height - partialCheckmark.height) / 2
         width: indicator.symbolSize
         height: 2
         active: indicator.checkState === Qt.PartiallyChecked
         visible: partialCheckmark.active
 
-        sourceComponent: Item {
-            id: squares
-
-            Impl.StandardRectangle {
-                width: squares.height
-                height: squares.height
-                color: indicator.Tapestra.Theme.textColor
-            }
-            Impl.StandardRectangle {
-                x: (squares.width - squares.height) / 2
-                width: squares.height
-                height: squares.height
-                color: indicator.Tapestra.Theme.textColor
-            }
-            Impl.StandardRectangle {
-                x: squares.width - squares.height
-                width: squares.height
-                height: squares.height
-                color: indicator.Tapestra.Theme.textColor
-            }
-        }
+        // One component for every box of the application (kept by Impl.Theme).
+        sourceComponent: Impl.Theme.partialCheckComponent
     }
 
     Impl.FocusRect {
@@ -145,50 +126,24 @@ Impl.StandardRectangle {
         visible: indicator.control?.visualFocus ?? false
     }
 
-    // Covers the mark in the box's own (possibly animating) fill and shrinks
-    // toward its right edge, so the mark shows from left to right. At rest it
-    // follows nothing but its own progress: the symbol's geometry is read only
-    // while it covers the symbol.
-    Impl.StandardRectangle {
-        id: sidewaysRevealRect
+    // Covers the mark in the box's own (possibly animating) fill and shrinks toward
+    // its right edge, so the mark shows from left to right. Made at the first
+    // reveal and kept (most boxes are never checked by hand); from then on it
+    // starts each reveal itself. One component for the application (Impl.Theme).
+    Loader {
+        id: reveal
 
-        // The share of the symbol still covered: 1 when a reveal starts, 0 at rest.
-        property real revealProgress: 0
-
-        antialiasing: true
-        // The right edge on the symbol's, over its whole height.
-        x: sidewaysRevealRect.visible ? checkmark.x + checkmark.width - sidewaysRevealRect.width : 0
-        y: sidewaysRevealRect.visible ? checkmark.y : 0
-        width: sidewaysRevealRect.revealProgress > 0 ? checkmark.width * sidewaysRevealRect.revealProgress : 0
-        height: sidewaysRevealRect.visible ? checkmark.height : 0
-        visible: sidewaysRevealRect.width > 0
-        color: indicator.color
+        active: false
+        visible: reveal.active
+        sourceComponent: Impl.Theme.checkRevealComponent
     }
 
-    // From the symbol's full width down to nothing, linearly.
-    NumberAnimation {
-        id: sidewaysRevealAnimation
-
-        target: sidewaysRevealRect
-        property: "revealProgress"
-        from: 1
-        to: 0
-        duration: Tapestra.Units.shortDuration
-    }
-
-    // The state only names the check state for the reveal; it changes no
-    // properties, so it needs no State objects. A value outside the three gives
-    // the base state.
-    state: indicator.checkState === Qt.Unchecked ? "unchecked"
-         : indicator.checkState === Qt.Checked ? "checked"
-         : indicator.checkState === Qt.PartiallyChecked ? "partiallychecked" : ""
-
-    // The state group settles before onCompleted, so the first state starts no reveal.
-    onStateChanged: {
-        if (!indicator.loaded || (indicator.state !== "checked" && indicator.state !== "partiallychecked")
-                || Tapestra.Settings.isMobile)
+    // The first change into a mark, after creation, makes the cover.
+    onCheckStateChanged: {
+        if (!indicator.loaded || Tapestra.Settings.isMobile
+                || (indicator.checkState !== Qt.Checked && indicator.checkState !== Qt.PartiallyChecked))
             return
-        sidewaysRevealAnimation.restart()
+        reveal.active = true
     }
     Component.onCompleted: indicator.loaded = true
 }

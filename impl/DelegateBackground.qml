@@ -57,13 +57,17 @@ Impl.StandardRectangle {
 
     color: background.normalColor
 
+    // Inset by the paddings, by geometry rather than an anchors object per row.
+    // Split so that consecutive delegates' inner rectangles are one padding apart.
     Impl.StandardRectangle {
-        anchors.fill: parent
-        anchors.leftMargin: background.horizontalPadding
-        anchors.rightMargin: background.horizontalPadding
-        // Split so that consecutive delegates' inner rectangles are one padding apart.
-        anchors.topMargin: Math.ceil(background.verticalPadding / 2)
-        anchors.bottomMargin: Math.floor(background.verticalPadding / 2)
+        id: inner
+
+        readonly property real __top: Math.ceil(background.verticalPadding / 2)
+
+        x: background.horizontalPadding
+        y: inner.__top
+        width: background.width - 2 * background.horizontalPadding
+        height: background.height - inner.__top - Math.floor(background.verticalPadding / 2)
         radius: background.cornerRadius
         color: background.highlight ? background.highlightColor
              : background.__hoverLook ? background.hoverColor

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
-import org.orvik.tamsel
 import org.orvik.tamsel.impl as Impl
 
 // The content item of button-like controls: the control's icon beside or under
@@ -10,7 +9,7 @@ import org.orvik.tamsel.impl as Impl
 Impl.IconLabelLayout {
     id: content
 
-    property T.AbstractButton control: content.parent as T.AbstractButton
+    final property T.AbstractButton control: content.parent as T.AbstractButton
 
     property bool reserveSpaceForIndicator: false
     property bool reserveSpaceForIcon: false
@@ -36,7 +35,7 @@ Impl.IconLabelLayout {
         const indicator = content.control?.indicator
         if (indicator && indicator.visible && indicator.width > 0)
             return indicator.width + content.spacing
-        return content.reserveSpaceForIndicator ? Units.inlineControlHeight + content.spacing : 0
+        return content.reserveSpaceForIndicator ? Impl.Units.inlineControlHeight + content.spacing : 0
     }
 
     // Before the text: of the content's own bindings, those written first are
@@ -84,65 +83,8 @@ Impl.IconLabelLayout {
     mirrored: content.control?.mirrored ?? false
     alignment: Qt.AlignCenter
 
-    // The layout sets firstLayoutCompleted after its first pass, so nothing
-    // animates while the control is being created.
-    iconComponent: Component {
-        Tapestra.Icon {
-            id: iconItem
-
-            property bool firstLayoutCompleted: false
-
-            visible: iconItem.valid
-
-            Behavior on opacity {
-                enabled: iconItem.firstLayoutCompleted
-                OpacityAnimator {
-                    duration: Tapestra.Units.shortDuration
-                }
-            }
-        }
-    }
-
-    labelComponent: Component {
-        Text {
-            id: labelItem
-
-            property bool firstLayoutCompleted: false
-
-            visible: labelItem.text.length > 0
-            // The content's colours, read through its control's theme instead of a
-            // theme of its own. The layout makes the label outside this file's
-            // context and parents it right after; until then no colour shows.
-            linkColor: {
-                const layout = labelItem.parent as Impl.IconLabelLayout
-                // qmllint disable missing-property
-                const control = layout?.control as T.AbstractButton
-                // qmllint enable missing-property
-                return control ? control.Tapestra.Theme.linkColor
-                     : layout ? layout.Tapestra.Theme.linkColor : "transparent"
-            }
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-
-            Behavior on x {
-                enabled: labelItem.firstLayoutCompleted
-                XAnimator {
-                    duration: Tapestra.Units.shortDuration
-                }
-            }
-            Behavior on y {
-                enabled: labelItem.firstLayoutCompleted
-                YAnimator {
-                    duration: Tapestra.Units.shortDuration
-                }
-            }
-            Behavior on opacity {
-                enabled: labelItem.firstLayoutCompleted
-                OpacityAnimator {
-                    duration: Tapestra.Units.shortDuration
-                }
-            }
-        }
-    }
+    // One pair of components for every content of the style (kept by Impl.Theme):
+    // a component declared here would be one more object in every control.
+    iconComponent: Impl.Theme.iconComponent
+    labelComponent: Impl.Theme.labelComponent
 }

@@ -7,8 +7,9 @@ Impl.IconLabelContent {
     id: content
 
     // It follows the label only while shown, so a control at rest pays for no
-    // updates as its label is laid out.
-    Impl.StandardRectangle {
+    // updates as its label is laid out. A plain rectangle: it has no border, and
+    // a standard rectangle's border settings would make a pen object for it.
+    Rectangle {
         id: underline
 
         z: -1

@@ -7,8 +7,7 @@ import org.orvik.tamsel.impl as Impl
 Impl.StandardRectangle {
     id: indicator
 
-    // The size first: bindings are first worked out in the order written, and
-    // what follows from the final size is not worked out again.
+    // The size first (binding order: impl/README.md).
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: indicator.implicitHeight
 
@@ -55,8 +54,7 @@ Impl.StandardRectangle {
     border.width: Impl.Units.smallBorder
     border.color: indicator.__highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
 
-    // Into the highlight only. Reading targetValue re-evaluates the gate at the
-    // write itself, in the new state, whatever order the bindings run in.
+    // Into the highlight only (the gate's form: impl/README.md).
     Behavior on color {
         enabled: targetValue !== undefined && indicator.__highlightBackground
         ColorAnimation {
@@ -81,7 +79,9 @@ Impl.StandardRectangle {
     Impl.StandardRectangle {
         id: mark
 
-        anchors.centerIn: parent
+        // Centred by geometry rather than an anchors object per button.
+        x: (indicator.width - mark.width) / 2
+        y: (indicator.height - mark.height) / 2
         // An odd size, so the centred dot has a centre pixel.
         implicitHeight: {
             let h = indicator.height * 0.4
@@ -111,8 +111,4 @@ Impl.StandardRectangle {
         baseRadius: indicator.radius
         visible: indicator.control?.visualFocus ?? false
     }
-
-    // The state only names the check state; the mark's scale follows it itself,
-    // so no State objects are needed.
-    state: indicator.control?.checked ? "checked" : "unchecked"
 }

@@ -4,10 +4,12 @@ import org.orvik.tamsel.impl as Impl
 // A copy of the parent's shape one pixel lower, drawn behind it: cheap enough
 // to sit under every button and indicator. Users set radius, opacity and visible.
 Impl.StandardRectangle {
-    // One pixel lower at the same size: a single fill binding.
-    anchors.fill: parent
-    anchors.topMargin: 1
-    anchors.bottomMargin: -1
+    id: shadow
+
+    // One pixel lower at the same size, by geometry rather than an anchors object.
+    y: 1
+    width: shadow.parent?.width ?? 0
+    height: shadow.parent?.height ?? 0
     z: -1
     color: Qt.rgba(0, 0, 0, 0.1)
 }

@@ -8,8 +8,7 @@ import org.orvik.tamsel.impl as Impl
 Item {
     id: indicator
 
-    // The size first: bindings are first worked out in the order written, and
-    // what follows from the final size is not worked out again.
+    // The size first (binding order: impl/README.md).
     implicitHeight: Impl.Units.inlineControlHeight
     implicitWidth: indicator.implicitHeight * 2
 
@@ -53,8 +52,14 @@ Item {
     Impl.StandardRectangle {
         id: background
 
-        anchors.fill: parent
-        anchors.margins: Math.floor(indicator.height / 6)
+        // Inset on every side by a sixth of the height, by geometry rather than an
+        // anchors object per switch.
+        readonly property real __margin: Math.floor(indicator.height / 6)
+
+        x: background.__margin
+        y: background.__margin
+        width: indicator.width - 2 * background.__margin
+        height: indicator.height - 2 * background.__margin
         radius: background.height / 2
         color: indicator.Tapestra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
@@ -91,20 +96,17 @@ Item {
         // No motion for the position a switch is created with.
         property bool loaded: false
 
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        // Geometry bindings are first worked out last written first: the position,
-        // which reads the width, stands before it.
+        // The position, which reads the width, before it (binding order: impl/README.md).
         x: Math.max(0, Math.min(indicator.width - handle.width,
                                 indicator.__visualPosition * indicator.width - handle.width / 2))
         width: handle.height
+        height: indicator.height
         radius: handle.height / 2
         color: indicator.Tapestra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
         border.color: handle.__highlightBorder ? indicator.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
 
-        // Into the highlight only. Reading targetValue re-evaluates the gate at the
-        // write itself, in the new state, whatever order the bindings run in.
+        // Into the highlight only (the gate's form: impl/README.md).
         Behavior on border.color {
             enabled: targetValue !== undefined && handle.__highlightBorder
             ColorAnimation {

@@ -1,13 +1,20 @@
 pragma Singleton
 
 import QtQuick
+import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
+import org.orvik.tamsel.impl as Impl
 
 // Separator colours. Functions rather than properties so that every call reads
 // the framework theme again; a binding that calls one follows the colours it read.
 // The theme read is the one attached to this singleton, not the caller's, so every
 // caller gets the same colours: they are worked out once for each change of that
 // theme and kept, and a call only reads the kept colour (and follows it).
+//
+// It also keeps components that every control would otherwise hold one of (the
+// content's icon and label, the focus rings, a tool button's late background): one for the whole application
+// instead of an object a control. What they make reads nothing of the context
+// they are declared in, only its parents.
 QtObject {
     id: theme
 
@@ -37,5 +44,179 @@ QtObject {
 
     function buttonSeparatorColor(): color {
         return theme.__buttonSeparatorColor
+    }
+
+    // The layout sets firstLayoutCompleted after its first pass, so nothing
+    // animates while the control is being created.
+    readonly property Component iconComponent: Component {
+        Tapestra.Icon {
+            id: iconItem
+
+            property bool firstLayoutCompleted: false
+
+            visible: iconItem.valid
+
+            Behavior on opacity {
+                enabled: iconItem.firstLayoutCompleted
+                OpacityAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+        }
+    }
+
+    readonly property Component labelComponent: Component {
+        Text {
+            id: labelItem
+
+            property bool firstLayoutCompleted: false
+
+            visible: labelItem.text.length > 0
+            // The content's colours, read through its control's theme instead of a
+            // theme of its own. The layout parents the label right after making it;
+            // until then no colour shows.
+            linkColor: {
+                const layout = labelItem.parent as Impl.IconLabelContent
+                const control = layout?.control as T.AbstractButton
+                return control ? control.Tapestra.Theme.linkColor
+                     : layout ? layout.Tapestra.Theme.linkColor : "transparent"
+            }
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+
+            Behavior on x {
+                enabled: labelItem.firstLayoutCompleted
+                XAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+            Behavior on y {
+                enabled: labelItem.firstLayoutCompleted
+                YAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+            Behavior on opacity {
+                enabled: labelItem.firstLayoutCompleted
+                OpacityAnimator {
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+        }
+    }
+
+    // The two rings of FocusRect, made inside it while it shows.
+    readonly property Component focusRingComponent: Component {
+        Impl.StandardRectangle {
+            id: innerRing
+
+            // The loader that made it: the focus rect.
+            readonly property real __baseRadius: (innerRing.parent as Impl.FocusRect)?.baseRadius ?? 0
+
+            anchors.fill: parent
+            anchors.margins: -innerRing.border.width
+            color: "transparent"
+            // Concentric with the shape's corners.
+            radius: innerRing.__baseRadius > 0 ? innerRing.__baseRadius + innerRing.border.width : 0
+            border.color: Qt.rgba(Tapestra.Theme.focusColor.r, Tapestra.Theme.focusColor.g,
+                                  Tapestra.Theme.focusColor.b, 0.42)
+            border.width: Impl.Units.mediumBorder / 2
+
+            Impl.StandardRectangle {
+                id: outerRing
+
+                anchors.fill: parent
+                anchors.margins: -outerRing.border.width
+                color: "transparent"
+                radius: innerRing.radius > 0 ? innerRing.radius + outerRing.border.width : 0
+                border.color: Qt.rgba(Tapestra.Theme.focusColor.r, Tapestra.Theme.focusColor.g,
+                                      Tapestra.Theme.focusColor.b, 0.28)
+                border.width: innerRing.border.width
+            }
+        }
+    }
+
+    // A tool button's background, made only once the button draws attention; it
+    // fills the holder that stands in for it.
+    readonly property Component buttonBackgroundComponent: Component {
+        Impl.ButtonBackground {
+            id: buttonBackground
+
+            width: buttonBackground.parent?.width ?? 0
+            height: buttonBackground.parent?.height ?? 0
+        }
+    }
+
+    // The partial mark of CheckIndicator: three squares along its loader, in the
+    // box's ink.
+    readonly property Component partialCheckComponent: Component {
+        Item {
+            id: squares
+
+            readonly property color __ink: (squares.parent?.parent as Impl.CheckIndicator)?.Tapestra.Theme.textColor
+                                           ?? "transparent"
+
+            width: squares.parent?.width ?? 0
+            height: squares.parent?.height ?? 0
+
+            Impl.StandardRectangle {
+                width: squares.height
+                height: squares.height
+                color: squares.__ink
+            }
+            Impl.StandardRectangle {
+                x: (squares.width - squares.height) / 2
+                width: squares.height
+                height: squares.height
+                color: squares.__ink
+            }
+            Impl.StandardRectangle {
+                x: squares.width - squares.height
+                width: squares.height
+                height: squares.height
+                color: squares.__ink
+            }
+        }
+    }
+
+    // The reveal cover of CheckIndicator, made inside its loader at the first
+    // reveal: it runs that reveal, and every later change of the box into a mark
+    // restarts it from full cover.
+    readonly property Component checkRevealComponent: Component {
+        Impl.StandardRectangle {
+            id: cover
+
+            readonly property Impl.CheckIndicator __indicator: cover.parent?.parent as Impl.CheckIndicator
+            readonly property Item __symbol: cover.__indicator?.__checkmark ?? null
+            readonly property int __checkState: cover.__indicator?.checkState ?? Qt.Unchecked
+            // The share of the symbol still covered: 1 when a reveal starts, 0 at rest.
+            property real revealProgress: 0
+            // From the symbol's full width down to nothing, linearly.
+            final readonly property NumberAnimation animation: NumberAnimation {
+                target: cover
+                property: "revealProgress"
+                from: 1
+                to: 0
+                duration: Tapestra.Units.shortDuration
+                // The first reveal runs as the cover is made.
+                running: true
+            }
+
+            antialiasing: true
+            // The right edge on the symbol's, over its whole height.
+            x: cover.visible && cover.__symbol ? cover.__symbol.x + cover.__symbol.width - cover.width : 0
+            y: cover.visible && cover.__symbol ? cover.__symbol.y : 0
+            width: cover.revealProgress > 0 && cover.__symbol ? cover.__symbol.width * cover.revealProgress : 0
+            height: cover.visible && cover.__symbol ? cover.__symbol.height : 0
+            visible: cover.width > 0
+            color: cover.__indicator?.color ?? "transparent"
+
+            on__CheckStateChanged: {
+                if (!Tapestra.Settings.isMobile
+                        && (cover.__checkState === Qt.Checked || cover.__checkState === Qt.PartiallyChecked))
+                    cover.animation.restart()
+            }
+        }
     }
 }

@@ -44,12 +44,27 @@ QtObject {
     property int verySmallSpacing: Tapestra.Units.smallSpacing * 0.5
     property int veryLargeSpacing: Tapestra.Units.largeSpacing * 1.5
 
-    property var fontMetrics: FontMetrics {
-        // Measured once: a glyph's ink width has no change signal.
-        property real fullWidthCharWidth: 0
+    // What the metrics above read of the font, typed so that their bindings
+    // compile. An object of this type may stand in for the measured one (tests
+    // fix the metrics so).
+    component Metrics: QtObject {
+        final property real height
+        final property real fullWidthCharWidth
+    }
 
-        font: Tapestra.Theme.defaultFont
-        Component.onCompleted: fullWidthCharWidth = tightBoundingRect("＿").width
+    property Metrics fontMetrics: Metrics {
+        id: metrics
+
+        // The framework's default font, read from the theme attached here.
+        readonly property FontMetrics __measured: FontMetrics {
+            font: metrics.Tapestra.Theme.defaultFont
+        }
+
+        readonly property font font: metrics.__measured.font
+
+        height: metrics.__measured.height
+        // Measured once: a glyph's ink width has no change signal.
+        Component.onCompleted: metrics.fullWidthCharWidth = metrics.__measured.tightBoundingRect("＿").width
     }
 
     // 4 for every whole 6 of size: 5 gives 0, 17 gives 8, 18 gives 12.

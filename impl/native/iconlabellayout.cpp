@@ -150,11 +150,13 @@ void IconLabelLayoutPrivate::pushIcon()
 
 void IconLabelLayoutPrivate::pushLabel()
 {
-    labelItem->setProperty("text", text);
+    // The text last: a text item lays its text out again on each change of font
+    // or alignment once it has one, so this order lays it out once.
     labelItem->setProperty("font", font);
     labelItem->setProperty("color", color);
     labelItem->setProperty("horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask));
     labelItem->setProperty("verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
+    labelItem->setProperty("text", text);
 }
 
 bool IconLabelLayoutPrivate::createIconItem()

@@ -23,14 +23,9 @@ TestCase {
 
     property var savedMetrics
 
-    component FakeMetrics: QtObject {
-        property real height
-        property real fullWidthCharWidth
-    }
-
     Component {
         id: fakeMetrics
-        FakeMetrics {}
+        Impl.Units.Metrics {}
     }
 
     Component.onCompleted: {

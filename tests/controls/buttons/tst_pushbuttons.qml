@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtTest
 import org.orvik.tapestra as Tapestra
 import org.orvik.tamsel.impl as Impl
+import PrimitivesTestSupport
 
 Item {
     id: root
@@ -333,8 +334,18 @@ Item {
             compare(control.icon.width, Tapestra.Units.iconSizes.sizeForLabels)
             compare(control.icon.height, Tapestra.Units.iconSizes.sizeForLabels)
             verify(control.contentItem instanceof Impl.IconLabelContent)
-            verify(control.background instanceof Impl.ButtonBackground)
-            compare((control.background as Impl.ButtonBackground).control, control)
+            const background = buttonBackgroundOf(control)
+            verify(background instanceof Impl.ButtonBackground)
+            compare((background as Impl.ButtonBackground).control, control)
+        }
+
+        // A flat tool button makes its background only once it draws attention.
+        function buttonBackgroundOf(control) {
+            if (control.background instanceof Impl.ButtonBackground)
+                return control.background
+            if (control.background.children.length === 0)
+                control.forceActiveFocus(Qt.TabFocusReason)
+            return control.background.children[0]
         }
 
         // Button and ToolButton follow the style hint; the others keep the template's default.
@@ -355,9 +366,11 @@ Item {
                 compare(control.Tapestra.Theme.colorSet, Tapestra.Theme.Button, kind)
                 compare(control.Tapestra.Theme.inherit, false, kind)
                 compareColor(control.contentItem.color, control.Tapestra.Theme.textColor, kind + " text")
-                if (kind === "ToolButton")
-                    compare(control.background.color.a, 0, kind + " fill is transparent")
-                else
+                if (kind === "ToolButton") {
+                    verify(!control.background.visible, "nothing shows at rest")
+                    compare(control.background.children.length, 0, "nothing made at rest")
+                    compare(buttonBackgroundOf(control).color.a, 0, kind + " fill is transparent")
+                } else
                     compareColor(control.background.color, kind === "DelayButton" ? control.palette.button
                                  : control.Tapestra.Theme.backgroundColor, kind + " fill")
             }
@@ -415,9 +428,15 @@ Item {
             const control = create("ToolButton", { text: "Tool", hoverEnabled: true })
             verify(control.flat)
             verify(!control.background.visible)
+            compare(control.background.children.length, 0, "made only when it shows")
+            compare(control.implicitHeight, mediumControlHeight, "sized as if it were there")
             mouseMove(control)
             tryVerify(() => control.hovered)
             verify(control.background.visible)
+            const background = control.background.children[0] as Impl.ButtonBackground
+            verify(background)
+            compare(background.width, control.background.width)
+            compare(background.height, control.background.height)
             mouseMove(root, root.width - 1, root.height - 1)
             tryVerify(() => !control.hovered)
             verify(!control.background.visible)
@@ -427,6 +446,27 @@ Item {
             control.checkable = true
             control.checked = true
             verify(control.background.visible)
+            compare(control.background.children.length, 1, "made once and kept")
+        }
+
+        // Made on the first hover, the background still fades its border in from
+        // transparent, as one made at creation would.
+        function test_toolButtonFadeIn() {
+            const saved = Tapestra.Units.shortDuration
+            verify(FrameworkLayer.setUnit("shortDuration", 2000))
+            const control = create("ToolButton", { text: "Tool", hoverEnabled: true })
+            mouseMove(control)
+            tryVerify(() => control.hovered)
+            const background = control.background.children[0] as Impl.ButtonBackground
+            const focus = control.Tapestra.Theme.focusColor
+            if (Tapestra.Units.longDuration > 1) {
+                wait(500)
+                const border = background.border.color
+                verify(border.a > 0.05 && border.a < 0.95, "border mid-way: " + border)
+            }
+            verify(FrameworkLayer.setUnit("shortDuration", saved))
+            tryVerify(() => sameColor(background.border.color, focus))
+            compare(background.color.a, 0)
         }
 
         function menuArrowOf(control) {

@@ -221,7 +221,7 @@ Item {
             const content = control.contentItem
             let underline = null
             for (let i = 0; i < content.children.length; ++i) {
-                if (content.children[i] instanceof Impl.StandardRectangle)
+                if (content.children[i] instanceof Rectangle)
                     underline = content.children[i]
             }
             verify(underline)

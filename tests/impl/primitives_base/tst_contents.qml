@@ -8,13 +8,9 @@ Item {
     width: 400
     height: 300
 
-    component FakeMetrics: QtObject {
-        property real height
-        property real fullWidthCharWidth
-    }
     Component {
         id: fakeMetrics
-        FakeMetrics {}
+        Impl.Units.Metrics {}
     }
 
     // A check-box-like control whose indicator the test places by hand.

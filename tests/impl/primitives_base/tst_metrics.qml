@@ -9,14 +9,9 @@ Item {
     height: 300
 
     // Stands in for the metrics of a font, so the figures do not depend on the machine's fonts.
-    component FakeMetrics: QtObject {
-        property real height
-        property real fullWidthCharWidth
-    }
-
     Component {
         id: fakeMetrics
-        FakeMetrics {}
+        Impl.Units.Metrics {}
     }
     Component {
         id: callerComponent

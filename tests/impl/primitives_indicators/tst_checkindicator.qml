@@ -81,14 +81,9 @@ PrimitiveTestCase {
     // The partial mark is loaded only while shown: its squares' holder then, else the loader.
     function partialOf(indicator) { return indicator.children[2].item ?? indicator.children[2] }
     function focusRingOf(indicator) { return indicator.children[3] }
-    function revealOf(indicator) { return indicator.children[4] }
-    function revealAnimationOf(indicator) {
-        for (const object of indicator.resources) {
-            if (object instanceof NumberAnimation)
-                return object
-        }
-        return null
-    }
+    // The cover is made at the first reveal: null until then.
+    function revealOf(indicator) { return indicator.children[4].item }
+    function revealAnimationOf(indicator) { return revealOf(indicator)?.animation ?? null }
 
 
     function test_look() {
@@ -258,25 +253,21 @@ PrimitiveTestCase {
         Tapestra.Settings.isMobile = !!data.mobile
         const control = createTemporaryObject(checkBox, testCase, { tristate: true, checkState: data.from })
         const indicator = control.indicator
-        const cover = revealOf(indicator)
-        const animation = revealAnimationOf(indicator)
-        verify(animation)
         verify(indicator.loaded)
-        // Nothing for the state it was created with.
-        verify(!animation.running)
-        compare(cover.width, 0)
-        verify(!cover.visible)
+        // Nothing for the state it was created with: not even a cover.
+        compare(revealOf(indicator), null)
         compare(checkmarkOf(indicator).visible, data.from === Qt.Checked)
 
         control.checkState = data.to
         compare(checkmarkOf(indicator).visible, data.to === Qt.Checked)
         compare(partialOf(indicator).visible, data.to === Qt.PartiallyChecked)
-        compare(animation.running, data.reveals)
         if (!data.reveals) {
-            compare(cover.width, 0)
-            verify(!cover.visible)
+            compare(revealOf(indicator), null)
             return
         }
+        const cover = revealOf(indicator)
+        const animation = revealAnimationOf(indicator)
+        verify(animation.running)
         // The cover spans the symbol at once, right edge on the symbol's right edge.
         const checkmark = checkmarkOf(indicator)
         tryVerify(() => cover.width > checkmark.width * 0.9)
@@ -302,13 +293,15 @@ PrimitiveTestCase {
         verify(FrameworkLayer.setUnit("shortDuration", 5000))
         const indicator = createTemporaryObject(bareIndicator, testCase, { checkState: Qt.Checked })
         verify(indicator.loaded)
-        verify(!revealAnimationOf(indicator).running)
-        compare(indicator.state, "checked")
+        compare(revealOf(indicator), null)
+        // Shown although it has no control, so its marks can be seen.
+        indicator.visible = true
+        verify(checkmarkOf(indicator).visible)
+        // A value outside the three shows neither mark and reveals nothing.
         indicator.checkState = 7
-        compare(indicator.state, "")
         verify(!checkmarkOf(indicator).visible)
         verify(!partialOf(indicator).visible)
-        verify(!revealAnimationOf(indicator).running)
+        compare(revealOf(indicator), null)
     }
 
     // Colours animate only into the highlight; the reveal cover follows the
@@ -325,13 +318,18 @@ PrimitiveTestCase {
         ]
     }
     function test_animationDirection(data) {
-        verify(FrameworkLayer.setUnit("shortDuration", 2000))
         const control = createTemporaryObject(data.component, testCase)
         const indicator = control.indicator
         const theme = indicator.Tapestra.Theme
         const normalFill = theme.backgroundColor
         const normalBorder = Impl.Theme.separatorColor()
+        // A box checked once by hand has its cover; it then follows the fill.
+        const checkState = control.checkState
+        control.checkState = Qt.Checked
+        control.checkState = checkState
         const cover = revealOf(indicator)
+        verify(cover)
+        verify(FrameworkLayer.setUnit("shortDuration", 2000))
 
         if (data.hover)
             mouseMove(control, 150, 20)
@@ -371,9 +369,9 @@ PrimitiveTestCase {
         indicator.width = 40
         indicator.height = 40
         const checkmark = checkmarkOf(indicator)
+        control.checkState = Qt.Checked
         const cover = revealOf(indicator)
         const animation = revealAnimationOf(indicator)
-        control.checkState = Qt.Checked
         tryVerify(() => cover.width > 0 && cover.width < checkmark.width * 0.55, 3000)
         animation.pause()
         waitForRendering(indicator)

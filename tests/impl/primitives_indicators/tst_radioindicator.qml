@@ -156,7 +156,6 @@ PrimitiveTestCase {
         compare(indicator.x, 0)
         compare(indicator.y, 0)
         verify(!markOf(indicator).visible)
-        compare(indicator.state, "unchecked")
     }
 
     // Created checked: full size at once. Checked later: grows from 0.8; unchecked: gone at once.
@@ -166,16 +165,15 @@ PrimitiveTestCase {
         // Siblings, and exclusive as radio buttons are.
         const second = createTemporaryObject(radioButton, testCase, { y: 50 })
         compare(markOf(first.indicator).scale, 1)
-        compare(first.indicator.state, "checked")
+        verify(markOf(first.indicator).visible)
         compare(markOf(second.indicator).scale, 0.8)
-        compare(second.indicator.state, "unchecked")
+        verify(!markOf(second.indicator).visible)
 
         second.checked = true
         verify(!first.checked)
         verify(!markOf(first.indicator).visible)
         compare(markOf(first.indicator).scale, 0.8)
         verify(markOf(second.indicator).visible)
-        compare(second.indicator.state, "checked")
         // Growing: the scale animator writes the full size only when it ends.
         compare(markOf(second.indicator).scale, 0.8)
         tryCompare(markOf(second.indicator), "scale", 1)
