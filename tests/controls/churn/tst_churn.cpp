@@ -22,6 +22,7 @@
 #include <QtQuickTest/quicktest.h>
 #include <QtQuick/private/qquickitem_p.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -455,6 +456,18 @@ class tst_Churn : public QObject
         return nullptr;
     }
 
+    // Shown, and drawing something itself or through a child: an item that draws nothing
+    // (an inactive Loader, a holder of hidden parts) is not seen, however it came to be there.
+    static bool seen(QQuickItem *item)
+    {
+        if (!QQuickItemPrivate::get(item)->explicitVisible || item->opacity() <= 0)
+            return false;
+        if (item->flags().testFlag(QQuickItem::ItemHasContents))
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), seen);
+    }
+
     // What a user would see: every shown item under the control, its place and size in the
     // control, and its colour and text where it has them.
     static QStringList snapshot(QObject *control)
@@ -481,7 +494,7 @@ class tst_Churn : public QObject
             }
             lines << line;
             for (QQuickItem *child : item->childItems()) {
-                if (QQuickItemPrivate::get(child)->explicitVisible && child->opacity() > 0)
+                if (seen(child))
                     walk(child, depth + 1);
             }
         };
