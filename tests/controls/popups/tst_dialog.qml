@@ -267,6 +267,12 @@ PopupTestCase {
             keyClick(data.key)
         } else {
             const button = dialog.footer.standardButton(data.button)
+            const other = dialog.footer.standardButton(data.button === Dialog.Ok ? Dialog.Cancel : Dialog.Ok)
+            // With animations off the dialog is open before its box has laid the buttons
+            // out side by side; a click then would land on whichever lies on top.
+            tryVerify(() => button.width > 0 && other.width > 0
+                            && (button.x + button.width <= other.x || other.x + other.width <= button.x),
+                      2000, "the buttons are laid out side by side")
             mouseClick(button)
         }
         tryCompare(dialog, "visible", false)
