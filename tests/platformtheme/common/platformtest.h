@@ -4,6 +4,7 @@
 // and files written into the test's private XDG folders.
 
 #include <Tapestra/Platform/platformpluginfactory.h>
+#include <Tapestra/Platform/platformtheme.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +22,19 @@ inline Tapestra::Platform::PlatformPluginFactory *factory()
 {
     QPluginLoader loader(QStringLiteral(TAMSEL_PLUGIN_FILE));
     return qobject_cast<Tapestra::Platform::PlatformPluginFactory *>(loader.instance());
+}
+
+// A theme the plug-in makes for `owner`, in a colour set of its own and, unless -1, a
+// colour group of its own.
+inline Tapestra::Platform::PlatformTheme *theme(Tapestra::Platform::PlatformPluginFactory *factory,
+                                                QObject *owner, int set, int group = -1)
+{
+    using Tapestra::Platform::PlatformTheme;
+    PlatformTheme *theme = factory->createPlatformTheme(owner);
+    theme->setColorSet(PlatformTheme::ColorSet(set));
+    if (group >= 0)
+        theme->setColorGroup(PlatformTheme::ColorGroup(group));
+    return theme;
 }
 
 // Written by a rename, as editors and settings tools do.

@@ -58,13 +58,7 @@ private:
     PlatformPluginFactory *m_factory = nullptr;
     QObject m_owner;
 
-    PlatformTheme *theme(int set, int group)
-    {
-        PlatformTheme *theme = m_factory->createPlatformTheme(&m_owner);
-        theme->setColorSet(PlatformTheme::ColorSet(set));
-        theme->setColorGroup(PlatformTheme::ColorGroup(group));
-        return theme;
-    }
+    PlatformTheme *theme(int set, int group) { return PlatformTest::theme(m_factory, &m_owner, set, group); }
 
 private Q_SLOTS:
     void initTestCase()

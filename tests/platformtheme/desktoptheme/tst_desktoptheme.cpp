@@ -154,9 +154,7 @@ private:
 
     PlatformTheme *theme(QObject *object, int set = PlatformTheme::Window)
     {
-        PlatformTheme *theme = m_factory->createPlatformTheme(object);
-        theme->setColorSet(PlatformTheme::ColorSet(set));
-        return theme;
+        return PlatformTest::theme(m_factory, object, set);
     }
 
 private Q_SLOTS:
