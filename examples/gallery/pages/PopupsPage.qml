@@ -61,9 +61,9 @@ GalleryPage {
 
                 TabBar {
                     Layout.fillWidth: true
-                    TabButton { text: qsTr("&Home") }
-                    TabButton { text: qsTr("&Discover") }
-                    TabButton { text: qsTr("&Activity") }
+                    TabButton { text: qsTr("Home") }
+                    TabButton { text: qsTr("Discover") }
+                    TabButton { text: qsTr("Activity") }
                 }
 
                 Flow {
@@ -167,10 +167,10 @@ GalleryPage {
                 // Not modal in screenshots, so the menu beside it is not dimmed.
                 modal: !Gallery.screenshotMode
                 width: 340
-                height: 280
-                // Beside the open menu in screenshots, centred otherwise.
-                x: Gallery.screenshotMode ? sample.width - width : (sample.width - width) / 2
-                y: bars.y + openers.y + openers.height + 8
+                // Below the open menu in screenshots, so that neither covers the other.
+                height: Gallery.screenshotMode ? 200 : 280
+                x: (sample.width - width) / 2
+                y: bars.y + openers.y + openers.height + 8 + (Gallery.screenshotMode ? menu.height + 8 : 0)
                 // A long body scrolls between the title and the buttons.
                 contentItem: ScrollView {
                     id: changes
