@@ -6,21 +6,18 @@
 // and with TAPESTRA_OWN_PALETTE=1 as one that sets its own before the framework starts.
 // Either way the desktop is in the dark scheme when the application starts.
 
+#include "platformtest.h"
+
 #include <OrvColorScheme.h>
 
 #include <Tapestra/Platform/platformtheme.h>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QTest>
 
 #include <memory>
 
@@ -46,14 +43,7 @@ QPalette ownPalette()
 // Written by a rename, as the desktop's settings write it.
 bool writeGlobals(const QByteArray &text)
 {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/orvikglobals");
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text);
-    return file.commit();
+    return PlatformTest::writeFile(PlatformTest::configFile(QStringLiteral("orvikglobals")), text);
 }
 
 QByteArray selecting(const QString &scheme)
@@ -256,8 +246,7 @@ private Q_SLOTS:
         selectScheme(from);
         m_changes->count = 0;
         if (globals.isEmpty()) {
-            QVERIFY(QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                                  + QStringLiteral("/orvikglobals")));
+            QVERIFY(QFile::remove(PlatformTest::configFile(QStringLiteral("orvikglobals"))));
         } else {
             QVERIFY(writeGlobals(globals));
         }
