@@ -67,7 +67,10 @@ Impl.StandardRectangle {
     color: indicator.highlightBackground ? Tapestra.Theme.alternateBackgroundColor : Tapestra.Theme.backgroundColor
     radius: Impl.Units.smallRadius
     border.width: Impl.Units.smallBorder
-    border.color: indicator.highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+    // At rest the separator of the box's own colours: the shared one, made on the window's
+    // background, all but vanishes against a dark box's fill.
+    border.color: indicator.highlightBorder ? Tapestra.Theme.focusColor
+                  : Impl.Theme.separatorColorHelper(Tapestra.Theme.backgroundColor, Tapestra.Theme.textColor, 0.3)
 
     // Into the highlight only (the gate's form: impl/README.md).
     Behavior on color {

@@ -1,7 +1,5 @@
 #include "gallery.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -151,9 +149,8 @@ void Gallery::setColorScheme(const QString &name)
         return;
     }
     m_colorScheme = name;
-    // The platform plug-in rebuilds its schemes on this and every theme follows.
-    QEvent event(QEvent::ApplicationPaletteChange);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+    // The framework, in the desktop's place, sees the file change and gives the
+    // application the scheme's palette; the themes follow that palette change.
     emit colorSchemeChanged();
 }
 

@@ -10,8 +10,8 @@ class QJSEngine;
 // The gallery's own state, shared by the tool bar, the pages and main().
 //
 // The colour scheme lives in a configuration folder the gallery owns (see main.cpp):
-// switching writes ColorScheme in [General] of its orvikglobals and then tells the
-// application its palette changed, which is how any application switches scheme.
+// switching writes ColorScheme in [General] of its orvikglobals, as the desktop's settings
+// do; the framework sees the change and the application's palette and themes follow.
 class Gallery : public QObject
 {
     Q_OBJECT

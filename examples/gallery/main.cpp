@@ -159,6 +159,29 @@ void settle(QQuickWindow *window, int frames, int minimumMs)
     QObject::disconnect(connection);
 }
 
+// Once it has seen the configuration change, the framework announces the new scheme with
+// a palette change; false when none came in time.
+bool waitForPaletteChange(int timeoutMs)
+{
+    struct Filter : QObject {
+        QEventLoop loop;
+        bool seen = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+                seen = true;
+                loop.quit();
+            }
+            return false;
+        }
+    } filter;
+    QCoreApplication::instance()->installEventFilter(&filter);
+    QTimer::singleShot(timeoutMs, &filter.loop, &QEventLoop::quit);
+    filter.loop.exec();
+    QCoreApplication::instance()->removeEventFilter(&filter);
+    return filter.seen;
+}
+
 // A page that failed to render comes out as one flat colour.
 bool isBlank(const QImage &image)
 {
@@ -214,7 +237,14 @@ int takeScreenshots(QQmlEngine &engine, QQuickWindow *window, Gallery &gallery, 
             settings->setProperty("tabletMode", mode.tablet);
         gallery.setRightToLeft(mode.rightToLeft);
         for (const QString &scheme : schemes) {
+            const bool switching = scheme != gallery.colorScheme();
             gallery.setColorScheme(scheme);
+            // Qt's own styles need no framework, which may then never start.
+            if (switching && gallery.styleName() == QLatin1StringView(tamselStyle) && !waitForPaletteChange(5000)) {
+                std::fprintf(stderr, "tamsel-gallery: the application did not follow the scheme %s\n",
+                             qPrintable(scheme));
+                ok = false;
+            }
             for (const QString &page : pages) {
                 const QString suffix = shotSuffix(scheme, window->property("tabletMode").toBool(),
                                                   window->devicePixelRatio(), gallery.rightToLeft());

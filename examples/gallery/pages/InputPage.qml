@@ -81,10 +81,22 @@ GalleryPage {
                 ColumnLayout {
                     Layout.alignment: Qt.AlignTop
                     Label { text: qsTr("Tumblers") }
+                    // Three rows a wheel: as tall as the spin boxes beside them, not the
+                    // control's default of 200, which ran past the bottom of the page.
                     RowLayout {
                         spacing: 0
-                        Tumbler { model: 24; visibleItemCount: 3; currentIndex: 9 }
-                        Tumbler { model: 60; visibleItemCount: 3; currentIndex: 30 }
+                        Tumbler {
+                            model: 24
+                            visibleItemCount: 3
+                            currentIndex: 9
+                            Layout.preferredHeight: 96
+                        }
+                        Tumbler {
+                            model: 60
+                            visibleItemCount: 3
+                            currentIndex: 30
+                            Layout.preferredHeight: 96
+                        }
                     }
                 }
             }

@@ -1,6 +1,7 @@
 #include "platformtheme_p.h"
 
 #include "basictheme_p.h"
+#include "desktoppalette_p.h"
 #include "iconname_p.h"
 
 #include <Tapestra/Platform/platformpluginfactory.h>
@@ -837,6 +838,8 @@ PlatformTheme *PlatformTheme::qmlAttachedProperties(QObject *object)
 {
     if (PlatformTheme *theme = existingTheme(object))
         return theme;
+    // The framework's first theme: the application takes the desktop's palette first.
+    startDesktopPalette();
     if (PlatformPluginFactory *factory = PlatformPluginFactory::findPlugin()) {
         if (PlatformTheme *theme = factory->createPlatformTheme(object))
             return theme;

@@ -1,6 +1,8 @@
 #include <Tapestra/Platform/platformpluginfactory.h>
 #include <Tapestra/Platform/units.h>
 
+#include "desktoppalette_p.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -214,6 +216,7 @@ Units *Units::forEngine(QObject *engine)
     static QHash<QObject *, QPointer<Units>> units;
     QPointer<Units> &entry = units[engine];
     if (!entry) {
+        startDesktopPalette();
         Units *created = nullptr;
         if (PlatformPluginFactory *factory = PlatformPluginFactory::findPlugin())
             created = factory->createUnits(engine);

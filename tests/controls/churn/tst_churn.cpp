@@ -10,6 +10,8 @@
 #include "tamselsupport.h"
 
 #include <QtTest>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -165,6 +167,17 @@ class tst_Churn : public QObject
         QEvent change(QEvent::ApplicationPaletteChange);
         QCoreApplication::sendEvent(qApp, &change);
         m_dark = dark;
+    }
+
+    // The framework follows a scheme written to the configuration once it has seen the
+    // file change, and then the application's palette is the scheme's: what reads the
+    // palette shows the scheme only from then on.
+    void waitForScheme()
+    {
+        const auto followed = [this] {
+            return (QGuiApplication::palette().color(QPalette::Window).lightness() < 128) == m_dark;
+        };
+        QVERIFY2(QTest::qWaitFor(followed, 5000), "the application's palette did not follow the scheme");
     }
 
     QByteArray document(const QString &control) const
@@ -362,6 +375,7 @@ class tst_Churn : public QObject
             currentStep = QStringLiteral("settling");
             settle(instance);
             waitForPolish();
+            waitForScheme();
             state = settledSnapshot(instance.control);
             currentStep = QStringLiteral("destruction");
         }
@@ -576,6 +590,7 @@ private slots:
         currentStep = QStringLiteral("settling");
         settle(churned);
         waitForPolish();
+        waitForScheme();
         const QStringList churnedState = settledSnapshot(churned.control);
 
         Instance fresh = create(component);
