@@ -27,6 +27,7 @@ Impl.IconLabelLayout {
         property color color
         property bool cache
         property bool firstLayoutCompleted
+        Component.onCompleted: if (typeof made !== "undefined" && made) made.icons = made.icons + 1
     }
     labelComponent: Item {
         property string text
@@ -38,6 +39,7 @@ Impl.IconLabelLayout {
         implicitWidth: 40.3
         implicitHeight: 17.2
         baselineOffset: 13
+        Component.onCompleted: if (typeof made !== "undefined" && made) made.labels = made.labels + 1
     }
     %1
 }
@@ -90,6 +92,9 @@ private:
     // Shown, so that a change waits for the frame's polish.
     bool showInWindow(QQuickItem *layout);
     bool waitForFrame();
+    // Runs a script with "target" the layout, as a QML binding or handler would write
+    // to the icon's fields.
+    bool runScript(QQuickItem *layout, const char *script);
 
     std::unique_ptr<QQuickWindow> m_window;
 
@@ -116,6 +121,18 @@ bool tst_IconLabelLayout::waitForFrame()
     QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
     m_window->update();
     return swapped.wait(5000);
+}
+
+bool tst_IconLabelLayout::runScript(QQuickItem *layout, const char *script)
+{
+    QQmlComponent component(&m_engine);
+    component.setData(QByteArray("import QtQml\nQtObject { property var target\nfunction run() { ") + script + " } }",
+                      QUrl(u"qrc:/script.qml"_s));
+    std::unique_ptr<QObject> helper(component.create());
+    if (!helper)
+        return false;
+    helper->setProperty("target", QVariant::fromValue(layout));
+    return QMetaObject::invokeMethod(helper.get(), "run");
 }
 
 std::unique_ptr<QQuickItem> tst_IconLabelLayout::create(const QString &properties, const QByteArray &qml)
@@ -294,14 +311,7 @@ void tst_IconLabelLayout::pushesToItems()
     layout->setProperty("font", font);
     QCOMPARE(label->property("font").value<QFont>().pixelSize(), 11);
 
-    QQmlComponent setter(&m_engine);
-    setter.setData("import QtQml\nQtObject { property var target\n"
-                   "function apply() { target.icon.name = \"\"; target.icon.width = 32 } }",
-                   QUrl(u"qrc:/setter.qml"_s));
-    std::unique_ptr<QObject> helper(setter.create());
-    QVERIFY(helper);
-    helper->setProperty("target", QVariant::fromValue(layout.get()));
-    QMetaObject::invokeMethod(helper.get(), "apply");
+    QVERIFY(runScript(layout.get(), "target.icon.name = \"\"; target.icon.width = 32"));
     // Without a name the URL is the source.
     QCOMPARE(icon->property("source").toString(), u"qrc:/copy.svg"_s);
     QCOMPARE(icon->implicitWidth(), 32.0);
@@ -400,22 +410,14 @@ void tst_IconLabelLayout::iconSizeChangeKeepsHasIcon()
     QSignalSpy iconChanged(layout.get(), SIGNAL(iconChanged()));
     QSignalSpy hasIconChanged(layout.get(), SIGNAL(hasIconChanged()));
 
-    QQmlComponent setter(&m_engine);
-    setter.setData("import QtQml\nQtObject { property var target\n"
-                   "function widen() { target.icon.width = 24 }\n"
-                   "function name() { target.icon.name = \"go-home\" } }",
-                   QUrl(u"qrc:/setter.qml"_s));
-    std::unique_ptr<QObject> helper(setter.create());
-    QVERIFY(helper);
-    helper->setProperty("target", QVariant::fromValue(layout.get()));
 
-    QMetaObject::invokeMethod(helper.get(), "widen");
+    QVERIFY(runScript(layout.get(), "target.icon.width = 24"));
     QCOMPARE(iconChanged.count(), 1);
     QCOMPARE(hasIconChanged.count(), 0);
     QVERIFY(!layout->property("hasIcon").toBool());
     QVERIFY(!childNamed(layout.get(), u"iconItem"_s));
 
-    QMetaObject::invokeMethod(helper.get(), "name");
+    QVERIFY(runScript(layout.get(), "target.icon.name = \"go-home\""));
     QCOMPARE(iconChanged.count(), 2);
     QCOMPARE(hasIconChanged.count(), 1);
     QQuickItem *icon = childNamed(layout.get(), u"iconItem"_s);
@@ -462,13 +464,7 @@ void tst_IconLabelLayout::firstLayoutCompleted()
     QCOMPARE(label->property("firstLayoutCompleted").toBool(), true);
 
     // An item created after the first layout is not told: it was not there.
-    QQmlComponent setter(&m_engine);
-    setter.setData("import QtQml\nQtObject { property var target\n"
-                   "function apply() { target.icon.name = \"go-home\" } }",
-                   QUrl(u"qrc:/setter.qml"_s));
-    std::unique_ptr<QObject> helper(setter.create());
-    helper->setProperty("target", QVariant::fromValue(layout.get()));
-    QMetaObject::invokeMethod(helper.get(), "apply");
+    QVERIFY(runScript(layout.get(), "target.icon.name = \"go-home\""));
     QQuickItem *icon = childNamed(layout.get(), u"iconItem"_s);
     QVERIFY(icon);
     QCOMPARE(icon->property("firstLayoutCompleted").toBool(), false);
@@ -544,36 +540,8 @@ Impl.IconLabelLayout {
 
 namespace
 {
-// Stand-ins that count how often each is made, through the "made" map of the test.
-constexpr auto CountingQml = R"(
-import QtQuick
-import org.orvik.tamsel.impl as Impl
 
-Impl.IconLabelLayout {
-    iconComponent: Item {
-        property var source
-        property color color
-        property bool cache
-        property bool firstLayoutCompleted
-        Component.onCompleted: made.icons = made.icons + 1
-    }
-    labelComponent: Item {
-        property string text
-        property font font
-        property color color
-        property int horizontalAlignment
-        property int verticalAlignment
-        property bool firstLayoutCompleted
-        implicitWidth: 40.3
-        implicitHeight: 17.2
-        baselineOffset: 13
-        Component.onCompleted: made.labels = made.labels + 1
-    }
-    %1
-}
-)";
-
-// How many icon and label items the stand-ins of CountingQml made.
+// How many icon and label items the stand-ins made (a context property "made").
 class MadeCount : public QQmlPropertyMap
 {
 public:
@@ -618,7 +586,7 @@ void tst_IconLabelLayout::itemsMadeForTheDisplayAtCompletion()
 
     MadeCount made;
     m_engine.rootContext()->setContextProperty(u"made"_s, &made);
-    auto layout = create(properties, CountingQml);
+    auto layout = create(properties);
     QVERIFY(layout);
     QCOMPARE(made.value(u"icons"_s).toInt(), iconsMade);
     QCOMPARE(made.value(u"labels"_s).toInt(), labelsMade);
@@ -627,14 +595,7 @@ void tst_IconLabelLayout::itemsMadeForTheDisplayAtCompletion()
 
     // What the mode hides stays unmade when it changes later.
     const int display = layout->property("display").toInt();
-    QQmlComponent setter(&m_engine);
-    setter.setData("import QtQml\nQtObject { property var target\n"
-                   "function apply() { target.icon.name = \"go-down\"; target.text = \"Down\" } }",
-                   QUrl(u"qrc:/setter.qml"_s));
-    std::unique_ptr<QObject> helper(setter.create());
-    QVERIFY(helper);
-    helper->setProperty("target", QVariant::fromValue(layout.get()));
-    QMetaObject::invokeMethod(helper.get(), "apply");
+    QVERIFY(runScript(layout.get(), "target.icon.name = \"go-down\"; target.text = \"Down\""));
     if (display == 1)
         QCOMPARE(made.value(u"icons"_s).toInt(), 0);
     if (display == 0)
@@ -675,8 +636,7 @@ void tst_IconLabelLayout::displaySwitchAtRunTime()
     MadeCount made;
     m_engine.rootContext()->setContextProperty(u"made"_s, &made);
     auto layout = create(BothParts + u"property int displayValue: %1; display: displayValue; spacing: 4;"
-                                     u"width: 100; height: 40"_s.arg(from),
-                         CountingQml);
+                                     u"width: 100; height: 40"_s.arg(from));
     QVERIFY(layout);
     QVERIFY(showInWindow(layout.get()));
     QPointer<QQuickItem> icon = childNamed(layout.get(), u"iconItem"_s);
