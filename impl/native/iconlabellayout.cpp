@@ -77,6 +77,7 @@ public:
     void updateAvailableHeight();
     void updateImplicitSize();
     void relayout(bool implicitSize);
+    void setPadding(qreal &field, qreal padding, void (IconLabelLayout::*changed)());
     void scheduleLayout();
     void ensureLayout();
     void computeRects();
@@ -347,6 +348,15 @@ void IconLabelLayoutPrivate::relayout(bool implicitSize)
     if (implicitSize)
         updateImplicitSize();
     scheduleLayout();
+}
+
+void IconLabelLayoutPrivate::setPadding(qreal &field, qreal padding, void (IconLabelLayout::*changed)())
+{
+    if (field == padding)
+        return;
+    field = padding;
+    Q_EMIT (q->*changed)();
+    relayout(true);
 }
 
 void IconLabelLayoutPrivate::scheduleLayout()
@@ -643,11 +653,7 @@ qreal IconLabelLayout::leftPadding() const
 
 void IconLabelLayout::setLeftPadding(qreal padding)
 {
-    if (d->leftPadding == padding)
-        return;
-    d->leftPadding = padding;
-    Q_EMIT leftPaddingChanged();
-    d->relayout(true);
+    d->setPadding(d->leftPadding, padding, &IconLabelLayout::leftPaddingChanged);
 }
 
 qreal IconLabelLayout::rightPadding() const
@@ -657,11 +663,7 @@ qreal IconLabelLayout::rightPadding() const
 
 void IconLabelLayout::setRightPadding(qreal padding)
 {
-    if (d->rightPadding == padding)
-        return;
-    d->rightPadding = padding;
-    Q_EMIT rightPaddingChanged();
-    d->relayout(true);
+    d->setPadding(d->rightPadding, padding, &IconLabelLayout::rightPaddingChanged);
 }
 
 qreal IconLabelLayout::topPadding() const
@@ -671,11 +673,7 @@ qreal IconLabelLayout::topPadding() const
 
 void IconLabelLayout::setTopPadding(qreal padding)
 {
-    if (d->topPadding == padding)
-        return;
-    d->topPadding = padding;
-    Q_EMIT topPaddingChanged();
-    d->relayout(true);
+    d->setPadding(d->topPadding, padding, &IconLabelLayout::topPaddingChanged);
 }
 
 qreal IconLabelLayout::bottomPadding() const
@@ -685,11 +683,7 @@ qreal IconLabelLayout::bottomPadding() const
 
 void IconLabelLayout::setBottomPadding(qreal padding)
 {
-    if (d->bottomPadding == padding)
-        return;
-    d->bottomPadding = padding;
-    Q_EMIT bottomPaddingChanged();
-    d->relayout(true);
+    d->setPadding(d->bottomPadding, padding, &IconLabelLayout::bottomPaddingChanged);
 }
 
 bool IconLabelLayout::mirrored() const
