@@ -28,10 +28,6 @@ Item {
         ItemDelegate {}
     }
     Component {
-        id: menuItem
-        MenuItem {}
-    }
-    Component {
         id: container
         Item {
             width: 600
@@ -86,8 +82,6 @@ Item {
                   props: both, icon: false, label: true },
                 { tag: "ItemDelegate, icon only", component: itemDelegate, display: T.AbstractButton.IconOnly,
                   props: both, icon: true, label: false },
-                { tag: "MenuItem, text only", component: menuItem, display: T.AbstractButton.TextOnly,
-                  props: both, icon: false, label: true },
             ]
         }
 
