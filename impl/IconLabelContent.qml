@@ -38,10 +38,10 @@ Impl.IconLabelLayout {
         return content.reserveSpaceForIndicator ? Impl.Units.inlineControlHeight + content.spacing : 0
     }
 
-    // Before the text: of the content's own bindings, those written first are
-    // worked out first, so a label that the display mode hides is never made only
-    // to be dropped. (A control that gives the text itself gives the display
-    // with it, before the text; the icon's fields come first whatever the order.)
+    // Before the icon and the text (bindings written first are worked out first):
+    // hasIcon and hasLabel then take their final values at once, and the control's
+    // paddings that read them are worked out once. The layout makes its items at
+    // completion, for the display mode it has then.
     display: content.control?.display ?? T.AbstractButton.TextBesideIcon
 
     icon.name: content.control?.icon.name ?? ""

@@ -73,8 +73,8 @@ QtObject {
 
             visible: labelItem.text.length > 0
             // The content's colours, read through its control's theme instead of a
-            // theme of its own. The layout parents the label right after making it;
-            // until then no colour shows.
+            // theme of its own. The layout gives the label its parent before the
+            // label's bindings first run, so this is worked out once.
             linkColor: {
                 const layout = labelItem.parent as Impl.IconLabelContent
                 const control = layout?.control as T.AbstractButton

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <algorithm>
 #include <cmath>
@@ -63,10 +64,11 @@ public:
     bool createLabelItem();
     bool removeIconItem();
     bool removeLabelItem();
-    QQuickItem *createItem(QQmlComponent *component, const char *objectName);
+    QQuickItem *createItem(QQmlComponent *component, const char *objectName, void (IconLabelLayoutPrivate::*push)(QQuickItem *));
+    void syncItems();
 
-    void pushIcon();
-    void pushLabel();
+    void pushIcon(QQuickItem *item);
+    void pushLabel(QQuickItem *item);
     void refreshIcon();
     void refreshLabel();
     void updateHasIcon();
@@ -74,9 +76,23 @@ public:
     void updateAvailableWidth();
     void updateAvailableHeight();
     void updateImplicitSize();
-    void layout();
+    void relayout(bool implicitSize);
+    void setPadding(qreal &field, qreal padding, void (IconLabelLayout::*changed)());
+    void scheduleLayout();
+    void ensureLayout();
+    void computeRects();
+    void applyLayout();
     void setIconRect(const QRectF &rect);
     void setLabelRect(const QRectF &rect);
+
+    // The layout pass runs once a frame, at the polish: a change only marks it due.
+    // The rectangles are also worked out on demand when read before it (without a
+    // signal, which would reach the very binding reading them); the polish then
+    // places the items and announces what changed.
+    bool layoutDue = false;
+    bool rectsDirty = false;
+    bool iconRectChangePending = false;
+    bool labelRectChangePending = false;
 
     // hasIcon and hasLabel are announced only once the layout has caught up, so
     // paddings that read them never see flags ahead of the implicit size.
@@ -123,62 +139,67 @@ public:
     bool firstLayoutCompleted = false;
 };
 
-QQuickItem *IconLabelLayoutPrivate::createItem(QQmlComponent *component, const char *objectName)
+QQuickItem *IconLabelLayoutPrivate::createItem(QQmlComponent *component, const char *objectName,
+                                               void (IconLabelLayoutPrivate::*push)(QQuickItem *))
 {
     if (!component)
         return nullptr;
-    QObject *object = component->create();
+    QQmlEngine *engine = qmlEngine(component);
+    if (!engine)
+        engine = qmlEngine(q);
+    // Begun and completed apart, so that the item has its parent and its values
+    // before its own bindings run and before it lays its text out: once each.
+    QObject *object = engine ? component->beginCreate(engine->rootContext()) : component->create();
     auto *item = qobject_cast<QQuickItem *>(object);
+    if (item) {
+        item->setParentItem(q);
+        item->setObjectName(QString::fromLatin1(objectName));
+        (this->*push)(item);
+    }
+    if (engine && object)
+        component->completeCreate();
     if (!item) {
         // Not a scene item: of no use here, and nobody else owns it.
         delete object;
         return nullptr;
     }
-    item->setParentItem(q);
-    item->setObjectName(QString::fromLatin1(objectName));
     return item;
 }
 
-void IconLabelLayoutPrivate::pushIcon()
+void IconLabelLayoutPrivate::pushIcon(QQuickItem *item)
 {
-    iconItem->setProperty("source", icon.nameOrSource());
-    iconItem->setProperty("implicitWidth", icon.width());
-    iconItem->setProperty("implicitHeight", icon.height());
-    iconItem->setProperty("color", icon.color());
-    iconItem->setProperty("cache", icon.cache());
+    item->setProperty("source", icon.nameOrSource());
+    item->setProperty("implicitWidth", icon.width());
+    item->setProperty("implicitHeight", icon.height());
+    item->setProperty("color", icon.color());
+    item->setProperty("cache", icon.cache());
 }
 
-void IconLabelLayoutPrivate::pushLabel()
+void IconLabelLayoutPrivate::pushLabel(QQuickItem *item)
 {
     // The text last: a text item lays its text out again on each change of font
     // or alignment once it has one, so this order lays it out once.
-    labelItem->setProperty("font", font);
-    labelItem->setProperty("color", color);
-    labelItem->setProperty("horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask));
-    labelItem->setProperty("verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
-    labelItem->setProperty("text", text);
+    item->setProperty("font", font);
+    item->setProperty("color", color);
+    item->setProperty("horizontalAlignment", int(alignment & Qt::AlignHorizontal_Mask));
+    item->setProperty("verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
+    item->setProperty("text", text);
 }
 
 bool IconLabelLayoutPrivate::createIconItem()
 {
     if (iconItem)
         return false;
-    iconItem = createItem(iconComponent, "iconItem");
-    if (!iconItem)
-        return false;
-    pushIcon();
-    return true;
+    iconItem = createItem(iconComponent, "iconItem", &IconLabelLayoutPrivate::pushIcon);
+    return iconItem;
 }
 
 bool IconLabelLayoutPrivate::createLabelItem()
 {
     if (labelItem)
         return false;
-    labelItem = createItem(labelComponent, "labelItem");
-    if (!labelItem)
-        return false;
-    pushLabel();
-    return true;
+    labelItem = createItem(labelComponent, "labelItem", &IconLabelLayoutPrivate::pushLabel);
+    return labelItem;
 }
 
 bool IconLabelLayoutPrivate::removeIconItem()
@@ -199,20 +220,41 @@ bool IconLabelLayoutPrivate::removeLabelItem()
     return true;
 }
 
+// Until completion only the values and flags follow: the items are made once, at
+// completion, for the display mode and the values the layout has then, so that a
+// text-only layout never makes an icon item, nor an icon-only one a label item.
+void IconLabelLayoutPrivate::syncItems()
+{
+    if (!q->isComponentComplete())
+        return;
+    if (hasIcon)
+        createIconItem();
+    else
+        removeIconItem();
+    if (hasLabel)
+        createLabelItem();
+    else
+        removeLabelItem();
+}
+
 void IconLabelLayoutPrivate::refreshIcon()
 {
+    if (!q->isComponentComplete())
+        return;
     const bool changed = hasIcon ? createIconItem() : removeIconItem();
     if (!changed && iconItem && !icon.isEmpty())
-        pushIcon();
-    q->relayout();
+        pushIcon(iconItem);
+    relayout(true);
 }
 
 void IconLabelLayoutPrivate::refreshLabel()
 {
+    if (!q->isComponentComplete())
+        return;
     const bool changed = hasLabel ? createLabelItem() : removeLabelItem();
     if (!changed && labelItem)
         labelItem->setProperty("text", text);
-    q->relayout();
+    relayout(true);
 }
 
 void IconLabelLayoutPrivate::updateHasIcon()
@@ -296,6 +338,52 @@ void IconLabelLayoutPrivate::updateImplicitSize()
     updateAvailableHeight();
 }
 
+// After a change of the layout's own properties: the implicit size follows at once
+// when the change can move it (the control's sizes read it and cannot wait for the
+// frame), the items' places at the polish.
+void IconLabelLayoutPrivate::relayout(bool implicitSize)
+{
+    if (!q->isComponentComplete())
+        return;
+    if (implicitSize)
+        updateImplicitSize();
+    scheduleLayout();
+}
+
+void IconLabelLayoutPrivate::setPadding(qreal &field, qreal padding, void (IconLabelLayout::*changed)())
+{
+    if (field == padding)
+        return;
+    field = padding;
+    Q_EMIT (q->*changed)();
+    relayout(true);
+}
+
+void IconLabelLayoutPrivate::scheduleLayout()
+{
+    if (!q->isComponentComplete())
+        return;
+    rectsDirty = true;
+    layoutDue = true;
+    // Outside a window no frame comes to lay it out: at once, then.
+    if (q->window())
+        q->polish();
+    else
+        ensureLayout();
+}
+
+void IconLabelLayoutPrivate::ensureLayout()
+{
+    if (!layoutDue || !q->isComponentComplete())
+        return;
+    // The items' implicit sizes are read again (a geometry change asks for it too);
+    // what that sets off marks the layout due again and is covered by this pass.
+    updateImplicitSize();
+    layoutDue = false;
+    computeRects();
+    applyLayout();
+}
+
 void IconLabelLayoutPrivate::setIconRect(const QRectF &rect)
 {
     // Whole pixels, so the icon is not resampled.
@@ -303,7 +391,7 @@ void IconLabelLayoutPrivate::setIconRect(const QRectF &rect)
     if (snapped == iconRect)
         return;
     iconRect = snapped;
-    Q_EMIT q->iconRectChanged();
+    iconRectChangePending = true;
 }
 
 void IconLabelLayoutPrivate::setLabelRect(const QRectF &rect)
@@ -311,14 +399,13 @@ void IconLabelLayoutPrivate::setLabelRect(const QRectF &rect)
     if (rect == labelRect)
         return;
     labelRect = rect;
-    Q_EMIT q->labelRectChanged();
+    labelRectChangePending = true;
 }
 
-void IconLabelLayoutPrivate::layout()
+// The rectangles for the current values; touches no item and emits nothing.
+void IconLabelLayoutPrivate::computeRects()
 {
-    if (!q->isComponentComplete())
-        return;
-
+    rectsDirty = false;
     const QRectF padded(mirrored ? rightPadding : leftPadding, topPadding, availableWidth, availableHeight);
 
     switch (display) {
@@ -327,7 +414,6 @@ void IconLabelLayoutPrivate::layout()
             const QSizeF size(std::min(iconItem->implicitWidth(), availableWidth),
                               std::min(iconItem->implicitHeight(), availableHeight));
             setIconRect(alignedRect(mirrored, alignment, size, padded));
-            place(iconItem, iconRect);
         }
         break;
     case IconLabelLayout::TextOnly:
@@ -335,7 +421,6 @@ void IconLabelLayoutPrivate::layout()
             const QSizeF size(std::min(labelItem->implicitWidth(), availableWidth),
                               std::min(labelItem->implicitHeight(), availableHeight));
             setLabelRect(alignedRect(mirrored, alignment, size, padded));
-            place(labelItem, labelRect);
         }
         break;
     case IconLabelLayout::TextUnderIcon: {
@@ -356,10 +441,6 @@ void IconLabelLayoutPrivate::layout()
         const QRectF combined = alignedRect(mirrored, alignment, combinedSize, padded);
         setIconRect(alignedRect(mirrored, Qt::AlignHCenter | Qt::AlignTop, iconSize, combined));
         setLabelRect(alignedRect(mirrored, Qt::AlignHCenter | Qt::AlignBottom, textSize, combined));
-        if (iconItem)
-            place(iconItem, iconRect);
-        if (labelItem)
-            place(labelItem, labelRect);
         break;
     }
     case IconLabelLayout::TextBesideIcon:
@@ -381,13 +462,19 @@ void IconLabelLayoutPrivate::layout()
         const QRectF combined = alignedRect(mirrored, alignment, combinedSize, padded);
         setIconRect(alignedRect(mirrored, Qt::AlignLeft | Qt::AlignVCenter, iconSize, combined));
         setLabelRect(alignedRect(mirrored, Qt::AlignRight | Qt::AlignVCenter, textSize, combined));
-        if (iconItem)
-            place(iconItem, iconRect);
-        if (labelItem)
-            place(labelItem, labelRect);
         break;
     }
     }
+}
+
+// Gives the items the rectangles worked out last, then announces them.
+void IconLabelLayoutPrivate::applyLayout()
+{
+    // An item exists only in the modes that show it, so each takes its rectangle.
+    if (iconItem)
+        place(iconItem, iconRect);
+    if (labelItem)
+        place(labelItem, labelRect);
 
     q->setBaselineOffset(labelItem ? labelItem->y() + labelItem->baselineOffset() : 0.0);
 
@@ -398,6 +485,11 @@ void IconLabelLayoutPrivate::layout()
         if (labelItem)
             labelItem->setProperty("firstLayoutCompleted", true);
     }
+
+    if (std::exchange(iconRectChangePending, false))
+        Q_EMIT q->iconRectChanged();
+    if (std::exchange(labelRectChangePending, false))
+        Q_EMIT q->labelRectChanged();
 }
 
 IconLabelLayout::IconLabelLayout(QQuickItem *parent)
@@ -514,13 +606,18 @@ void IconLabelLayout::setColor(const QColor &color)
     Q_EMIT colorChanged();
 }
 
+// Read before the polish, the rectangles are worked out for the values of now.
 QRectF IconLabelLayout::iconRect() const
 {
+    if (d->rectsDirty)
+        d->computeRects();
     return d->iconRect;
 }
 
 QRectF IconLabelLayout::labelRect() const
 {
+    if (d->rectsDirty)
+        d->computeRects();
     return d->labelRect;
 }
 
@@ -546,7 +643,7 @@ void IconLabelLayout::setSpacing(qreal spacing)
     d->spacing = spacing;
     Q_EMIT spacingChanged();
     if (d->iconItem && d->labelItem)
-        relayout();
+        d->relayout(true);
 }
 
 qreal IconLabelLayout::leftPadding() const
@@ -556,11 +653,7 @@ qreal IconLabelLayout::leftPadding() const
 
 void IconLabelLayout::setLeftPadding(qreal padding)
 {
-    if (d->leftPadding == padding)
-        return;
-    d->leftPadding = padding;
-    Q_EMIT leftPaddingChanged();
-    relayout();
+    d->setPadding(d->leftPadding, padding, &IconLabelLayout::leftPaddingChanged);
 }
 
 qreal IconLabelLayout::rightPadding() const
@@ -570,11 +663,7 @@ qreal IconLabelLayout::rightPadding() const
 
 void IconLabelLayout::setRightPadding(qreal padding)
 {
-    if (d->rightPadding == padding)
-        return;
-    d->rightPadding = padding;
-    Q_EMIT rightPaddingChanged();
-    relayout();
+    d->setPadding(d->rightPadding, padding, &IconLabelLayout::rightPaddingChanged);
 }
 
 qreal IconLabelLayout::topPadding() const
@@ -584,11 +673,7 @@ qreal IconLabelLayout::topPadding() const
 
 void IconLabelLayout::setTopPadding(qreal padding)
 {
-    if (d->topPadding == padding)
-        return;
-    d->topPadding = padding;
-    Q_EMIT topPaddingChanged();
-    relayout();
+    d->setPadding(d->topPadding, padding, &IconLabelLayout::topPaddingChanged);
 }
 
 qreal IconLabelLayout::bottomPadding() const
@@ -598,11 +683,7 @@ qreal IconLabelLayout::bottomPadding() const
 
 void IconLabelLayout::setBottomPadding(qreal padding)
 {
-    if (d->bottomPadding == padding)
-        return;
-    d->bottomPadding = padding;
-    Q_EMIT bottomPaddingChanged();
-    relayout();
+    d->setPadding(d->bottomPadding, padding, &IconLabelLayout::bottomPaddingChanged);
 }
 
 bool IconLabelLayout::mirrored() const
@@ -616,7 +697,7 @@ void IconLabelLayout::setMirrored(bool mirrored)
         return;
     d->mirrored = mirrored;
     Q_EMIT mirroredChanged();
-    d->layout();
+    d->scheduleLayout();
 }
 
 Qt::Alignment IconLabelLayout::alignment() const
@@ -635,7 +716,7 @@ void IconLabelLayout::setAlignment(Qt::Alignment alignment)
         d->labelItem->setProperty("verticalAlignment", int(alignment & Qt::AlignVertical_Mask));
     }
     Q_EMIT alignmentChanged();
-    d->layout();
+    d->scheduleLayout();
 }
 
 IconLabelLayout::Display IconLabelLayout::display() const
@@ -660,15 +741,8 @@ void IconLabelLayout::setDisplay(Display display)
         Q_EMIT textUnderIconChanged();
     d->updateHasIcon();
     d->updateHasLabel();
-    if (d->hasIcon)
-        d->createIconItem();
-    else
-        d->removeIconItem();
-    if (d->hasLabel)
-        d->createLabelItem();
-    else
-        d->removeLabelItem();
-    relayout();
+    d->syncItems();
+    d->relayout(true);
     d->flush();
 }
 
@@ -692,18 +766,22 @@ bool IconLabelLayout::textUnderIcon() const
     return d->display == TextUnderIcon;
 }
 
+// At once, whatever is due.
 void IconLabelLayout::relayout()
 {
     if (!isComponentComplete())
         return;
-    d->updateImplicitSize();
-    d->layout();
+    d->layoutDue = true;
+    d->ensureLayout();
 }
 
 void IconLabelLayout::componentComplete()
 {
     QQuickItem::componentComplete();
+    d->syncItems();
+    // The first layout at once: the control's sizes and baseline read it as it is made.
     relayout();
+    d->flush();
 }
 
 void IconLabelLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -711,7 +789,13 @@ void IconLabelLayout::geometryChange(const QRectF &newGeometry, const QRectF &ol
     if (newGeometry != oldGeometry) {
         d->updateAvailableWidth();
         d->updateAvailableHeight();
-        relayout();
+        d->scheduleLayout();
     }
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+}
+
+void IconLabelLayout::updatePolish()
+{
+    d->ensureLayout();
+    QQuickItem::updatePolish();
 }

@@ -15,7 +15,9 @@ class IconLabelLayoutPrivate;
 
 // Lays out an icon item and a label item, both created from the given
 // components, inside its padded bounds: icon only, text only, text beside
-// or under the icon.
+// or under the icon. The items are made at completion for the display mode
+// of then (never one that would be dropped at once); after a change the
+// implicit size follows at once and the items' places at the next polish.
 class IconLabelLayout : public QQuickItem
 {
     Q_OBJECT
@@ -148,6 +150,7 @@ public Q_SLOTS:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
 
 private:
     friend class IconLabelLayoutPrivate;

@@ -1,7 +1,11 @@
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +27,7 @@ Impl.IconLabelLayout {
         property color color
         property bool cache
         property bool firstLayoutCompleted
+        Component.onCompleted: if (typeof made !== "undefined" && made) made.icons = made.icons + 1
     }
     labelComponent: Item {
         property string text
@@ -34,6 +39,7 @@ Impl.IconLabelLayout {
         implicitWidth: 40.3
         implicitHeight: 17.2
         baselineOffset: 13
+        Component.onCompleted: if (typeof made !== "undefined" && made) made.labels = made.labels + 1
     }
     %1
 }
@@ -60,6 +66,7 @@ class tst_IconLabelLayout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void layout_data();
     void layout();
     void pushesToItems();
@@ -72,12 +79,61 @@ private Q_SLOTS:
     void baselineFollowsLabel();
     void destructionDeletesItems();
     void unusableComponents();
+    void itemsMadeForTheDisplayAtCompletion_data();
+    void itemsMadeForTheDisplayAtCompletion();
+    void displaySwitchAtRunTime_data();
+    void displaySwitchAtRunTime();
+    void layoutOncePerFrame_data();
+    void layoutOncePerFrame();
+    void readBeforeTheFrameInABinding();
 
 private:
     std::unique_ptr<QQuickItem> create(const QString &properties, const QByteArray &qml = LayoutQml);
+    // Shown, so that a change waits for the frame's polish.
+    bool showInWindow(QQuickItem *layout);
+    bool waitForFrame();
+    // Runs a script with "target" the layout, as a QML binding or handler would write
+    // to the icon's fields.
+    bool runScript(QQuickItem *layout, const char *script);
+
+    std::unique_ptr<QQuickWindow> m_window;
 
     QQmlEngine m_engine;
 };
+
+void tst_IconLabelLayout::init()
+{
+    // The layout reports nothing; a binding loop among its readers would show here.
+    QTest::failOnWarning(QRegularExpression(u".?"_s));
+}
+
+bool tst_IconLabelLayout::showInWindow(QQuickItem *layout)
+{
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(200, 100);
+    layout->setParentItem(m_window->contentItem());
+    m_window->show();
+    return QTest::qWaitForWindowExposed(m_window.get()) && waitForFrame();
+}
+
+bool tst_IconLabelLayout::waitForFrame()
+{
+    QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+    m_window->update();
+    return swapped.wait(5000);
+}
+
+bool tst_IconLabelLayout::runScript(QQuickItem *layout, const char *script)
+{
+    QQmlComponent component(&m_engine);
+    component.setData(QByteArray("import QtQml\nQtObject { property var target\nfunction run() { ") + script + " } }",
+                      QUrl(u"qrc:/script.qml"_s));
+    std::unique_ptr<QObject> helper(component.create());
+    if (!helper)
+        return false;
+    helper->setProperty("target", QVariant::fromValue(layout));
+    return QMetaObject::invokeMethod(helper.get(), "run");
+}
 
 std::unique_ptr<QQuickItem> tst_IconLabelLayout::create(const QString &properties, const QByteArray &qml)
 {
@@ -255,14 +311,7 @@ void tst_IconLabelLayout::pushesToItems()
     layout->setProperty("font", font);
     QCOMPARE(label->property("font").value<QFont>().pixelSize(), 11);
 
-    QQmlComponent setter(&m_engine);
-    setter.setData("import QtQml\nQtObject { property var target\n"
-                   "function apply() { target.icon.name = \"\"; target.icon.width = 32 } }",
-                   QUrl(u"qrc:/setter.qml"_s));
-    std::unique_ptr<QObject> helper(setter.create());
-    QVERIFY(helper);
-    helper->setProperty("target", QVariant::fromValue(layout.get()));
-    QMetaObject::invokeMethod(helper.get(), "apply");
+    QVERIFY(runScript(layout.get(), "target.icon.name = \"\"; target.icon.width = 32"));
     // Without a name the URL is the source.
     QCOMPARE(icon->property("source").toString(), u"qrc:/copy.svg"_s);
     QCOMPARE(icon->implicitWidth(), 32.0);
@@ -361,22 +410,14 @@ void tst_IconLabelLayout::iconSizeChangeKeepsHasIcon()
     QSignalSpy iconChanged(layout.get(), SIGNAL(iconChanged()));
     QSignalSpy hasIconChanged(layout.get(), SIGNAL(hasIconChanged()));
 
-    QQmlComponent setter(&m_engine);
-    setter.setData("import QtQml\nQtObject { property var target\n"
-                   "function widen() { target.icon.width = 24 }\n"
-                   "function name() { target.icon.name = \"go-home\" } }",
-                   QUrl(u"qrc:/setter.qml"_s));
-    std::unique_ptr<QObject> helper(setter.create());
-    QVERIFY(helper);
-    helper->setProperty("target", QVariant::fromValue(layout.get()));
 
-    QMetaObject::invokeMethod(helper.get(), "widen");
+    QVERIFY(runScript(layout.get(), "target.icon.width = 24"));
     QCOMPARE(iconChanged.count(), 1);
     QCOMPARE(hasIconChanged.count(), 0);
     QVERIFY(!layout->property("hasIcon").toBool());
     QVERIFY(!childNamed(layout.get(), u"iconItem"_s));
 
-    QMetaObject::invokeMethod(helper.get(), "name");
+    QVERIFY(runScript(layout.get(), "target.icon.name = \"go-home\""));
     QCOMPARE(iconChanged.count(), 2);
     QCOMPARE(hasIconChanged.count(), 1);
     QQuickItem *icon = childNamed(layout.get(), u"iconItem"_s);
@@ -423,13 +464,7 @@ void tst_IconLabelLayout::firstLayoutCompleted()
     QCOMPARE(label->property("firstLayoutCompleted").toBool(), true);
 
     // An item created after the first layout is not told: it was not there.
-    QQmlComponent setter(&m_engine);
-    setter.setData("import QtQml\nQtObject { property var target\n"
-                   "function apply() { target.icon.name = \"go-home\" } }",
-                   QUrl(u"qrc:/setter.qml"_s));
-    std::unique_ptr<QObject> helper(setter.create());
-    helper->setProperty("target", QVariant::fromValue(layout.get()));
-    QMetaObject::invokeMethod(helper.get(), "apply");
+    QVERIFY(runScript(layout.get(), "target.icon.name = \"go-home\""));
     QQuickItem *icon = childNamed(layout.get(), u"iconItem"_s);
     QVERIFY(icon);
     QCOMPARE(icon->property("firstLayoutCompleted").toBool(), false);
@@ -501,6 +536,240 @@ Impl.IconLabelLayout {
     QVERIFY(noComponents->property("hasLabel").toBool());
     QVERIFY(noComponents->childItems().isEmpty());
     QCOMPARE(noComponents->implicitWidth(), 0.0);
+}
+
+namespace
+{
+
+// How many icon and label items the stand-ins made (a context property "made").
+class MadeCount : public QQmlPropertyMap
+{
+public:
+    MadeCount()
+        : QQmlPropertyMap(this, nullptr)
+    {
+        insert(u"icons"_s, 0);
+        insert(u"labels"_s, 0);
+    }
+};
+
+const auto BothParts = u"icon.name: \"go-up\"; icon.width: 16; icon.height: 16; text: \"Up\";"_s;
+} // namespace
+
+// An item is made only for what the display mode shows once the layout is complete,
+// whatever order the properties arrive in: a text-only layout never makes its icon,
+// an icon-only one never its label, not even to drop it; an empty icon or text makes
+// none. Changes afterwards to what the mode hides make nothing either.
+void tst_IconLabelLayout::itemsMadeForTheDisplayAtCompletion_data()
+{
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<int>("iconsMade");
+    QTest::addColumn<int>("labelsMade");
+
+    const QString textOnly = u"display: Impl.IconLabelLayout.TextOnly;"_s;
+    const QString iconOnly = u"display: Impl.IconLabelLayout.IconOnly;"_s;
+    QTest::newRow("text only, display last") << BothParts + textOnly << 0 << 1;
+    QTest::newRow("text only, display first") << textOnly + BothParts << 0 << 1;
+    QTest::newRow("icon only, display last") << BothParts + iconOnly << 1 << 0;
+    QTest::newRow("icon only, display first") << iconOnly + BothParts << 1 << 0;
+    QTest::newRow("beside") << BothParts << 1 << 1;
+    QTest::newRow("under") << BothParts + u"display: Impl.IconLabelLayout.TextUnderIcon"_s << 1 << 1;
+    QTest::newRow("icon with a size only") << u"icon.width: 16; icon.height: 16; text: \"Up\""_s << 0 << 1;
+    QTest::newRow("no text") << u"icon.name: \"go-up\"; icon.width: 16; icon.height: 16"_s << 1 << 0;
+}
+
+void tst_IconLabelLayout::itemsMadeForTheDisplayAtCompletion()
+{
+    QFETCH(QString, properties);
+    QFETCH(int, iconsMade);
+    QFETCH(int, labelsMade);
+
+    MadeCount made;
+    m_engine.rootContext()->setContextProperty(u"made"_s, &made);
+    auto layout = create(properties);
+    QVERIFY(layout);
+    QCOMPARE(made.value(u"icons"_s).toInt(), iconsMade);
+    QCOMPARE(made.value(u"labels"_s).toInt(), labelsMade);
+    QCOMPARE(bool(childNamed(layout.get(), u"iconItem"_s)), iconsMade > 0);
+    QCOMPARE(bool(childNamed(layout.get(), u"labelItem"_s)), labelsMade > 0);
+
+    // What the mode hides stays unmade when it changes later.
+    const int display = layout->property("display").toInt();
+    QVERIFY(runScript(layout.get(), "target.icon.name = \"go-down\"; target.text = \"Down\""));
+    if (display == 1)
+        QCOMPARE(made.value(u"icons"_s).toInt(), 0);
+    if (display == 0)
+        QCOMPARE(made.value(u"labels"_s).toInt(), 0);
+
+    layout.reset();
+    m_engine.rootContext()->setContextProperty(u"made"_s, nullptr);
+}
+
+// Switching the mode of a shown layout makes and drops the items at once (the flags
+// and the implicit size follow with them), and places them at the next frame.
+void tst_IconLabelLayout::displaySwitchAtRunTime_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("iconItem");
+    QTest::addColumn<bool>("labelItem");
+    QTest::addColumn<qreal>("implicitWidth");
+
+    // Icon 16 wide, label 41 once rounded up, spacing 4.
+    QTest::newRow("beside to text only") << 2 << 1 << false << true << 41.0;
+    QTest::newRow("beside to icon only") << 2 << 0 << true << false << 16.0;
+    QTest::newRow("beside to under") << 2 << 3 << true << true << 41.0;
+    QTest::newRow("text only to beside") << 1 << 2 << true << true << 61.0;
+    QTest::newRow("text only to icon only") << 1 << 0 << true << false << 16.0;
+    QTest::newRow("icon only to text only") << 0 << 1 << false << true << 41.0;
+    QTest::newRow("icon only to under") << 0 << 3 << true << true << 41.0;
+}
+
+void tst_IconLabelLayout::displaySwitchAtRunTime()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, iconItem);
+    QFETCH(bool, labelItem);
+    QFETCH(qreal, implicitWidth);
+
+    MadeCount made;
+    m_engine.rootContext()->setContextProperty(u"made"_s, &made);
+    auto layout = create(BothParts + u"property int displayValue: %1; display: displayValue; spacing: 4;"
+                                     u"width: 100; height: 40"_s.arg(from));
+    QVERIFY(layout);
+    QVERIFY(showInWindow(layout.get()));
+    QPointer<QQuickItem> icon = childNamed(layout.get(), u"iconItem"_s);
+    QPointer<QQuickItem> label = childNamed(layout.get(), u"labelItem"_s);
+
+    layout->setProperty("display", to);
+    QCOMPARE(layout->property("hasIcon").toBool(), iconItem);
+    QCOMPARE(layout->property("hasLabel").toBool(), labelItem);
+    QCOMPARE(layout->implicitWidth(), implicitWidth);
+    flushDeferredDeletes();
+    QQuickItem *newIcon = childNamed(layout.get(), u"iconItem"_s);
+    QQuickItem *newLabel = childNamed(layout.get(), u"labelItem"_s);
+    QCOMPARE(bool(newIcon), iconItem);
+    QCOMPARE(bool(newLabel), labelItem);
+    // An item the new mode still shows is kept, not made again.
+    if (icon && iconItem)
+        QCOMPARE(newIcon, icon.data());
+    if (label && labelItem)
+        QCOMPARE(newLabel, label.data());
+    QCOMPARE(made.value(u"icons"_s).toInt(), (from != 1 || iconItem) ? 1 : 0);
+    QCOMPARE(made.value(u"labels"_s).toInt(), (from != 0 || labelItem) ? 1 : 0);
+
+    // Read before the frame, the rectangles are those the frame then gives the items.
+    const QRectF iconRect = layout->property("iconRect").toRectF();
+    const QRectF labelRect = layout->property("labelRect").toRectF();
+    QVERIFY(waitForFrame());
+    if (newIcon)
+        QCOMPARE(QRectF(newIcon->position(), newIcon->size()), iconRect);
+    if (newLabel)
+        QCOMPARE(QRectF(newLabel->position(), newLabel->size()), labelRect);
+
+    layout.reset();
+    m_engine.rootContext()->setContextProperty(u"made"_s, nullptr);
+}
+
+// Several changes in one turn lay the items out once, at the frame; read before it,
+// the implicit size and the rectangles already have their settled values, and
+// reading them announces nothing.
+void tst_IconLabelLayout::layoutOncePerFrame_data()
+{
+    QTest::addColumn<QVariantList>("changes"); // property name, value, ...
+    QTest::addColumn<QSizeF>("implicitSize");
+    QTest::addColumn<QRectF>("iconRect");
+    QTest::addColumn<QRectF>("labelRect");
+
+    // From 100 x 30 with no paddings and no spacing.
+    const QVariantList padded{u"leftPadding"_s, 6, u"rightPadding"_s, 6, u"topPadding"_s, 2,
+                              u"bottomPadding"_s, 2, u"spacing"_s, 4, u"height"_s, 22};
+    QTest::newRow("paddings and spacing") << padded << QSizeF(73, 22) << QRectF(19, 3, 17, 16)
+                                          << QRectF(39.85, 2.4, 40.3, 17.2);
+    QTest::newRow("and mirrored") << padded + QVariantList{u"mirrored"_s, true} << QSizeF(73, 22)
+                                  << QRectF(64, 3, 17, 16) << QRectF(19.85, 2.4, 40.3, 17.2);
+    QTest::newRow("and left, mirrored")
+        << padded + QVariantList{u"alignment"_s, QVariant::fromValue(Qt::Alignment(Qt::AlignLeft)), u"mirrored"_s, true}
+        << QSizeF(73, 22) << QRectF(78, 3, 16, 16) << QRectF(33.7, 2.4, 40.3, 17.2);
+    // The size first, then the rest: each change alone would move the items.
+    QTest::newRow("size first") << QVariantList{u"height"_s, 22, u"width"_s, 90} + padded + QVariantList{u"width"_s, 100}
+                                << QSizeF(73, 22)
+                                << QRectF(19, 3, 17, 16) << QRectF(39.85, 2.4, 40.3, 17.2);
+}
+
+void tst_IconLabelLayout::layoutOncePerFrame()
+{
+    QFETCH(QVariantList, changes);
+    QFETCH(QSizeF, implicitSize);
+    QFETCH(QRectF, iconRect);
+    QFETCH(QRectF, labelRect);
+
+    auto layout = create(BothParts + u"width: 100; height: 30"_s);
+    QVERIFY(layout);
+    QVERIFY(showInWindow(layout.get()));
+    QQuickItem *icon = childNamed(layout.get(), u"iconItem"_s);
+    QQuickItem *label = childNamed(layout.get(), u"labelItem"_s);
+    QVERIFY(icon);
+    QVERIFY(label);
+    const QRectF labelBefore(label->position(), label->size());
+
+    QSignalSpy iconRectChanged(layout.get(), SIGNAL(iconRectChanged()));
+    QSignalSpy labelRectChanged(layout.get(), SIGNAL(labelRectChanged()));
+    QSignalSpy baselineChanged(layout.get(), SIGNAL(baselineOffsetChanged(qreal)));
+    QSignalSpy labelMoved(label, SIGNAL(xChanged()));
+    QSignalSpy iconMoved(icon, SIGNAL(xChanged()));
+    for (qsizetype i = 0; i + 1 < changes.size(); i += 2)
+        QVERIFY(layout->setProperty(changes.at(i).toString().toLatin1(), changes.at(i + 1)));
+
+    // Nothing placed yet, but every reader sees where things go.
+    QCOMPARE(QRectF(label->position(), label->size()), labelBefore);
+    QCOMPARE(layout->implicitWidth(), implicitSize.width());
+    QCOMPARE(layout->implicitHeight(), implicitSize.height());
+    QCOMPARE(layout->property("iconRect").toRectF(), iconRect);
+    QCOMPARE(layout->property("labelRect").toRectF(), labelRect);
+    QCOMPARE(iconRectChanged.count(), 0);
+    QCOMPARE(labelRectChanged.count(), 0);
+
+    QVERIFY(waitForFrame());
+    QCOMPARE(iconRectChanged.count(), 1);
+    QCOMPARE(labelRectChanged.count(), 1);
+    QCOMPARE(labelMoved.count(), 1);
+    QCOMPARE(iconMoved.count(), 1);
+    QCOMPARE(baselineChanged.count(), 1);
+    QCOMPARE(QRectF(icon->position(), icon->size()), iconRect);
+    QCOMPARE(QRectF(label->position(), label->size()), labelRect);
+    QCOMPARE(layout->baselineOffset(), labelRect.y() + 13);
+}
+
+// A binding that reads the rectangles while a layout is due gets the settled values
+// and no binding loop (the read does not announce a change to the binding reading).
+void tst_IconLabelLayout::readBeforeTheFrameInABinding()
+{
+    auto layout = create(BothParts + u"width: 100; height: 22; spacing: 4;"
+                                     u"Item { objectName: \"underline\"; visible: false;"
+                                     u"  x: visible ? parent.labelRect.x : 0;"
+                                     u"  width: visible ? parent.labelRect.width : 0;"
+                                     u"  y: visible ? parent.labelRect.y + parent.labelRect.height - height : 0;"
+                                     u"  height: 1 }"_s);
+    QVERIFY(layout);
+    QVERIFY(showInWindow(layout.get()));
+    QQuickItem *underline = childNamed(layout.get(), u"underline"_s);
+    QVERIFY(underline);
+
+    for (qreal padding : {6.0, 20.0}) {
+        layout->setProperty("leftPadding", padding);
+        underline->setVisible(true);
+        const QRectF rect = layout->property("labelRect").toRectF();
+        QCOMPARE(underline->x(), rect.x());
+        QCOMPARE(underline->width(), rect.width());
+        QCOMPARE(underline->y() + underline->height(), rect.y() + rect.height());
+        // Shown, it follows the frame's layout.
+        layout->setProperty("rightPadding", padding);
+        QVERIFY(waitForFrame());
+        QCOMPARE(underline->x(), layout->property("labelRect").toRectF().x());
+        underline->setVisible(false);
+    }
 }
 
 QTEST_MAIN(tst_IconLabelLayout)
