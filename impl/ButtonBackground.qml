@@ -14,11 +14,14 @@ Impl.StandardRectangle {
     // addButton() out of its group when it is destroyed.
     property T.ButtonGroup buttonGroup: background.__groupWatcher.group as T.ButtonGroup
     readonly property Impl.ButtonGroupWatcher __groupWatcher: Impl.ButtonGroupWatcher {
+        id: groupWatcher
+
         button: background.control
     }
     // Buttons whose parent lays them out with no gap touch and form one segmented row.
-    // The watcher finds a spacing on any kind of parent, by name.
-    property bool zeroOrLessSpacing: background.__groupWatcher.zeroOrLessSpacing
+    // The watcher finds a spacing on any kind of parent, by name, once it is asked:
+    // only a grouped button's corners ask.
+    readonly property alias zeroOrLessSpacing: groupWatcher.zeroOrLessSpacing
     // The corners follow the group's own list. Qt lists the buttons joined through
     // the attached property last joined first, so in a row the first of the list
     // is the rightmost button and rounds its right-hand corners.

@@ -1,6 +1,7 @@
 #include "buttongroupwatcher.h"
 
 #include <QMetaProperty>
+#include <QSignalBlocker>
 #include <QQuickItem>
 #include <QtQml/qqml.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
@@ -30,10 +31,12 @@ void ButtonGroupWatcher::setButton(QObject *button)
     if (auto *groupAttached = qobject_cast<QQuickButtonGroupAttached *>(attached))
         m_attachedConnection = connect(groupAttached, &QQuickButtonGroupAttached::groupChanged,
                                        this, &ButtonGroupWatcher::updateGroup);
-    if (auto *item = qobject_cast<QQuickItem *>(button))
-        m_parentConnection = connect(item, &QQuickItem::parentChanged, this, &ButtonGroupWatcher::updateParent);
     updateGroup();
-    updateParent();
+    if (m_followsParent) {
+        m_followsParent = false;
+        zeroOrLessSpacing();
+        emit zeroOrLessSpacingChanged();
+    }
     emit buttonChanged();
 }
 
@@ -57,6 +60,17 @@ void ButtonGroupWatcher::updateGroup()
 
 bool ButtonGroupWatcher::zeroOrLessSpacing() const
 {
+    if (!m_followsParent) {
+        auto *self = const_cast<ButtonGroupWatcher *>(this);
+        self->m_followsParent = true;
+        if (auto *item = qobject_cast<QQuickItem *>(m_button.data()))
+            self->m_parentConnection = connect(item, &QQuickItem::parentChanged, self,
+                                               &ButtonGroupWatcher::updateParent);
+        // Worked out quietly: nothing has read it before.
+        const QSignalBlocker blocker(self);
+        self->m_parent = nullptr;
+        self->updateParent();
+    }
     return m_zeroOrLessSpacing;
 }
 

@@ -30,7 +30,8 @@ public:
     QObject *group() const;
 
     // True when the button's parent item has a property named spacing whose value is
-    // 0 or less; false without a parent or without such a property.
+    // 0 or less; false without a parent or without such a property. The parent is
+    // followed from the first read on (most buttons are in no group and never ask).
     bool zeroOrLessSpacing() const;
 
 Q_SIGNALS:
@@ -51,6 +52,7 @@ private:
     QPointer<QObject> m_parent;
     int m_spacingIndex = -1;
     bool m_zeroOrLessSpacing = false;
+    bool m_followsParent = false;
     QMetaObject::Connection m_parentConnection;
     QMetaObject::Connection m_spacingConnection;
 };
