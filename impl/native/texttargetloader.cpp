@@ -7,6 +7,7 @@
 #include <QtQuick/private/qquicktextinput_p.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -59,6 +60,33 @@ bool callTarget(QQuickItem *target, const char *name, Input onInput, Edit onEdit
     }
 }
 
+// The members' property indices in a text input's or a text edit's meta-object,
+// which every type derived from them keeps.
+template<typename Text>
+const int *propertyIndices()
+{
+    static const auto indices = [] {
+        std::array<int, std::size(memberNames)> result;
+        for (size_t i = 0; i < result.size(); ++i)
+            result[i] = Text::staticMetaObject.indexOfProperty(memberNames[i].property);
+        return result;
+    }();
+    return indices.data();
+}
+
+// The view's own change signal of each member.
+const QMetaMethod &ownSignal(int member)
+{
+    static const auto signals_ = [] {
+        std::array<QMetaMethod, std::size(memberNames)> result;
+        for (size_t i = 0; i < result.size(); ++i)
+            result[i] = TextTargetLoader::staticMetaObject.method(
+                TextTargetLoader::staticMetaObject.indexOfSignal(memberNames[i].signal));
+        return result;
+    }();
+    return signals_[member];
+}
+
 } // namespace
 
 TextTargetLoader::TextTargetLoader(QQuickItem *parent)
@@ -96,35 +124,30 @@ void TextTargetLoader::clearTarget()
 void TextTargetLoader::emitTargetMembersChanged()
 {
     emit targetChanged();
-    emit cursorRectangleChanged();
-    emit cursorPositionChanged();
-    emit selectionStartChanged();
-    emit selectionEndChanged();
-    emit selectedTextChanged();
-    emit textColorChanged();
-    emit selectionColorChanged();
-    emit selectedTextColorChanged();
-    emit fontChanged();
-    emit selectByMouseChanged();
-    emit readOnlyChanged();
-    emit canPasteChanged();
-    emit normalEchoChanged();
-    emit targetActiveFocusChanged();
+    for (int member = 0; member < MemberCount; ++member) {
+        if (m_read & (1u << member))
+            ownSignal(member).invoke(this, Qt::DirectConnection);
+    }
 }
 
 QVariant TextTargetLoader::read(Member member) const
 {
+    m_read |= 1u << member;
     if (!m_target)
         return {};
     const QMetaObject *metaObject = m_target->metaObject();
     int &index = m_propertyIndex[member];
     if (index == -2) {
-        index = metaObject->indexOfProperty(memberNames[member].property);
+        if (qobject_cast<QQuickTextInput *>(m_target.data()))
+            index = propertyIndices<QQuickTextInput>()[member];
+        else if (qobject_cast<QQuickTextEdit *>(m_target.data()))
+            index = propertyIndices<QQuickTextEdit>()[member];
+        else
+            index = metaObject->indexOfProperty(memberNames[member].property);
         const QMetaProperty property = index >= 0 ? metaObject->property(index) : QMetaProperty();
-        if (property.hasNotifySignal()) {
-            const int signal = staticMetaObject.indexOfSignal(memberNames[member].signal);
-            QMetaObject::connect(m_target, property.notifySignalIndex(), const_cast<TextTargetLoader *>(this), signal);
-        }
+        if (property.hasNotifySignal())
+            QMetaObject::connect(m_target, property.notifySignalIndex(), const_cast<TextTargetLoader *>(this),
+                                 ownSignal(member).methodIndex());
     }
     return index >= 0 ? metaObject->property(index).read(m_target) : QVariant();
 }

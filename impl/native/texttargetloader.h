@@ -127,4 +127,6 @@ private:
     // The target's property index of each member once looked up: -2 not yet, -1 none.
     mutable int m_propertyIndex[MemberCount];
     mutable quint32 m_inputMethodWatched = 0;
+    // The members read so far: only their readers hear of a change of target.
+    mutable quint32 m_read = 0;
 };
