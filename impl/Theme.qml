@@ -148,6 +148,23 @@ QtObject {
         }
     }
 
+    // A menu item's check and radio indicators, made inside its indicator loader.
+    readonly property Component menuCheckIndicatorComponent: Component {
+        Impl.CheckIndicator {
+            id: menuCheck
+
+            control: menuCheck.parent?.parent as T.AbstractButton
+            checkState: menuCheck.control?.checked ? Qt.Checked : Qt.Unchecked
+        }
+    }
+    readonly property Component menuRadioIndicatorComponent: Component {
+        Impl.RadioIndicator {
+            id: menuRadio
+
+            control: menuRadio.parent?.parent as T.AbstractButton
+        }
+    }
+
     // The partial mark of CheckIndicator: three squares along its loader, in the
     // box's ink.
     readonly property Component partialCheckComponent: Component {
