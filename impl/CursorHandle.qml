@@ -15,9 +15,10 @@ Impl.TextTargetLoader {
     // false: the selection start (or the cursor when nothing is selected); true: the selection end.
     property bool isSelectionEnd: false
 
-    readonly property bool __hasSelection: cursorHandle.selectionStart !== cursorHandle.selectionEnd
+    // Only once in tablet mode, where handles show, does it read the target.
+    readonly property bool __hasSelection: Tapestra.Settings.tabletMode
+                                           && cursorHandle.selectionStart !== cursorHandle.selectionEnd
 
-    // Only once in tablet mode does it read the target.
     visible: Tapestra.Settings.tabletMode && cursorHandle.selectByMouse && cursorHandle.targetActiveFocus
              && (!cursorHandle.isSelectionEnd || cursorHandle.__hasSelection) && !cursorHandle.platformSelectionHandles
     active: cursorHandle.visible
