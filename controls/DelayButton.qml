@@ -99,7 +99,7 @@ T.DelayButton {
         // The button's colours: read through its theme, the fill attaches none.
         color: progressFillRect.control.Tapestra.Theme.alternateBackgroundColor
         border.color: progressFillRect.control.Tapestra.Theme.focusColor
-        border.width: (progressFillRect.parent as Rectangle)?.border.width ?? 0
+        border.width: (progressFillRect.parent as Impl.StandardRectangle)?.border.width ?? 0
 
         // A fill narrower than its corner radius cannot be round at full height.
         states: [

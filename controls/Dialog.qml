@@ -80,7 +80,10 @@ T.Dialog {
                     if (pane)
                         return pane.height < pane.contentHeight
                     const flickable = control.contentItem as Flickable
+                    // A flickable's content height is not final (list views override it).
+                    // qmllint disable compiler
                     return flickable ? flickable.height < flickable.contentHeight : false
+                    // qmllint enable compiler
                 }
                 width: parent.width
                 anchors.top: parent.top

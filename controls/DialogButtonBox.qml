@@ -11,12 +11,14 @@ T.DialogButtonBox {
     readonly property bool __isHeader: control.position === T.DialogButtonBox.Header
     readonly property bool __isFooter: control.position === T.DialogButtonBox.Footer
     // The children of every kind of popup are children of its internal item.
-    property bool __isInPopup: control.parent ? control.parent.toString().indexOf("QQuickPopupItem") >= 0 : false
+    property bool __isInPopup: control.parent ? String(control.parent).indexOf("QQuickPopupItem") >= 0 : false
     // The items side by side at their natural widths. The box sizes itself to
     // this rather than to the laid-out row, which shrinks when the buttons share
     // the width: a box sized to itself then keeps every button whole.
     // By count and index: the template reorders the items by role as the box
     // resizes, which changes nothing here.
+    // No item type has a final implicit width.
+    // qmllint disable compiler
     readonly property real __naturalWidth: {
         const count = control.count
         let total = control.spacing * Math.max(count - 1, 0)
@@ -24,6 +26,7 @@ T.DialogButtonBox {
             total += control.itemAt(i)?.implicitWidth ?? 0
         return total
     }
+    // qmllint enable compiler
     readonly property bool __buttonsFit: control.__naturalWidth <= control.availableWidth
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
@@ -32,7 +35,7 @@ T.DialogButtonBox {
                              implicitContentHeight + topPadding + bottomPadding)
 
     // The extent of the laid-out buttons.
-    contentWidth: (control.contentItem as ListView)?.contentWidth ?? 0
+    contentWidth: (control.contentItem as ButtonRow)?.laidOutWidth ?? 0
 
     spacing: Tapestra.Units.smallSpacing
     padding: Tapestra.Units.smallSpacing
@@ -48,13 +51,18 @@ T.DialogButtonBox {
         Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.DialogButton
     }
 
-    contentItem: ListView {
+    contentItem: ButtonRow {
         pixelAligned: true
         model: control.contentModel
         spacing: control.spacing
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
         snapMode: ListView.SnapToItem
+    }
+
+    // The row's content width, as a member of its own.
+    component ButtonRow: ListView {
+        final readonly property real laidOutWidth: contentWidth
     }
 
     // Rounded on the popup's outer side and see-through inside a popup, whose

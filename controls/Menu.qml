@@ -9,45 +9,33 @@ import org.orvik.tamsel.impl as Impl
 T.Menu {
     id: control
 
-    // Whether any visible item shows an indicator, an icon or a submenu arrow:
-    // every item then keeps room for it, so that the texts line up. Hidden items
-    // (height 0) do not count; the list's highlight and separators have none.
-    // An item shows its indicator while checkable and its arrow while it has a
-    // submenu. Those are read rather than the parts themselves: the list holds
-    // items still being made, whose parts reading would build early (and leave
-    // half made if the item went before it was complete).
-    readonly property bool __hasIndicators: {
-        const view = control.contentItem as ListView
-        if (!view)
-            return false
-        const items = view.contentItem.children
-        for (let i = 0; i < items.length; ++i) {
-            const item = items[i]
-            if (item.visible && (item as T.AbstractButton)?.checkable)
+    // Whether any visible item of the menu shows an indicator, an icon or a submenu
+    // arrow: every item then keeps room for it, so that the texts line up. Hidden
+    // items (height 0) do not count; separators have none. An item shows its
+    // indicator while checkable and its arrow while it has a submenu. Those are
+    // read rather than the parts themselves: the menu holds items still being
+    // made, whose parts reading would build early (and leave half made if the
+    // item went before it was complete).
+    final readonly property bool __hasIndicators: {
+        for (let i = 0; i < control.count; ++i) {
+            const item = control.itemAt(i)
+            if (item?.visible && (item as T.AbstractButton)?.checkable)
                 return true
         }
         return false
     }
-    readonly property bool __hasIcons: {
-        const view = control.contentItem as ListView
-        if (!view)
-            return false
-        const items = view.contentItem.children
-        for (let i = 0; i < items.length; ++i) {
-            const item = items[i]
-            if (item.visible && control.__itemHasIcon(item))
+    final readonly property bool __hasIcons: {
+        for (let i = 0; i < control.count; ++i) {
+            const item = control.itemAt(i)
+            if (item?.visible && control.__itemHasIcon(item))
                 return true
         }
         return false
     }
-    readonly property bool __hasArrows: {
-        const view = control.contentItem as ListView
-        if (!view)
-            return false
-        const items = view.contentItem.children
-        for (let i = 0; i < items.length; ++i) {
-            const item = items[i]
-            if (item.visible && (item as T.MenuItem)?.subMenu)
+    final readonly property bool __hasArrows: {
+        for (let i = 0; i < control.count; ++i) {
+            const item = control.itemAt(i)
+            if (item?.visible && (item as T.MenuItem)?.subMenu)
                 return true
         }
         return false
@@ -61,7 +49,10 @@ T.Menu {
     // Whether an item can take the current index from the keyboard.
     function __isActivatable(item: Item): bool {
         const menuItem = item as T.Control
+        // No item type has a final enabled; run on key presses only.
+        // qmllint disable compiler
         return !!menuItem && menuItem.enabled && menuItem.visible && (menuItem.focusPolicy & Qt.TabFocus)
+        // qmllint enable compiler
     }
 
     // The template moves to the next item itself but stops at the ends: past the
@@ -98,16 +89,19 @@ T.Menu {
     contentItem: ListView {
         implicitHeight: contentHeight
         // The list's content width counts only items made for actions, not the
-        // items and separators the menu holds itself.
+        // items and separators the menu holds itself. No item type has a final
+        // implicit width.
+        // qmllint disable compiler
         implicitWidth: {
-            const items = (contentItem as Item).children
             let width = 0
-            for (let i = 0; i < items.length; ++i) {
-                if (items[i].visible)
-                    width = Math.max(width, items[i].implicitWidth)
+            for (let i = 0; i < control.count; ++i) {
+                const item = control.itemAt(i)
+                if (item?.visible)
+                    width = Math.max(width, item.implicitWidth)
             }
             return width
         }
+        // qmllint enable compiler
         model: control.contentModel
         highlightMoveDuration: 0
         highlight: Impl.ListViewHighlight {
@@ -117,7 +111,7 @@ T.Menu {
         }
         keyNavigationWraps: true
         // Flicks, and clips, only while the menu is taller than its window.
-        interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > Window.window.height
+        interactive: Window.window ? contentHeight + control.topPadding + control.bottomPadding > Window.height
                                    : false
         clip: interactive
         currentIndex: control.currentIndex
@@ -129,10 +123,12 @@ T.Menu {
 
         // Once the pointer leaves the highlighted item, nothing stays highlighted;
         // an item that opens a submenu keeps it while the pointer is in the submenu.
+        // The list's current item is the menu's: the list follows its index.
         Connections {
-            target: (control.contentItem as ListView).currentItem as T.Control
+            target: control.currentIndex >= 0 && control.currentIndex < control.count
+                    ? control.itemAt(control.currentIndex) as T.Control : null
             function onHoveredChanged() {
-                const item = (control.contentItem as ListView).currentItem as T.MenuItem
+                const item = control.itemAt(control.currentIndex) as T.MenuItem
                 if (item && item.highlighted && !item.subMenu && !item.hovered)
                     control.currentIndex = -1
             }

@@ -78,25 +78,14 @@ T.MenuItem {
     }
 
     // Exists only while the item is checkable and shown. The loader has no place of
-    // its own: the indicator inside places itself at the leading padding edge.
+    // its own: the indicator inside places itself at the leading padding edge. The
+    // check and radio indicators come from one pair of components for every item
+    // of the application (kept by Impl.Theme); they find the item as the loader's parent.
     indicator: Loader {
         visible: control.checkable
         active: visible
-        sourceComponent: control.autoExclusive ? radioIndicator : checkIndicator
-
-        // Properties rather than ids: an id inside the part would have it made even
-        // for an application that sets its own.
-        property Component checkIndicator: Component {
-            Impl.CheckIndicator {
-                control: control.__controlRoot
-                checkState: control.checked ? Qt.Checked : Qt.Unchecked
-            }
-        }
-        property Component radioIndicator: Component {
-            Impl.RadioIndicator {
-                control: control.__controlRoot
-            }
-        }
+        sourceComponent: control.autoExclusive ? Impl.Theme.menuRadioIndicatorComponent
+                                               : Impl.Theme.menuCheckIndicatorComponent
     }
 
     // Inside the right padding, at the left once mirrored, as right anchors would

@@ -9,37 +9,28 @@ import org.orvik.tamsel.impl as Impl
 
 // The touch bar of Cut, Copy and Paste over the selection of a text field or
 // text area. The popup exists only while the bar is visible; the owning text
-// control opens it.
-Loader {
+// control opens it. The loader reads and edits the target typed.
+Impl.TextTargetLoader {
     id: root
 
-    property Item target
-
-    // Until an owner assigns it. Without a target nothing loads. Text fields and
-    // text areas share these members without sharing a type.
-    visible: Tapestra.Settings.tabletMode
-             && ((root.target as TextInput)?.selectByMouse ?? (root.target as TextEdit)?.selectByMouse ?? false)
-             && ((root.target as TextInput)?.selectedText ?? (root.target as TextEdit)?.selectedText ?? "") !== ""
+    // Until an owner assigns it. Without a target nothing loads.
+    visible: Tapestra.Settings.tabletMode && root.selectByMouse && root.selectedText !== ""
     active: root.visible
 
     sourceComponent: Popup {
         id: popup
 
-        readonly property TextInput __input: root.target as TextInput
-        readonly property TextEdit __edit: root.target as TextEdit
-        readonly property rect __anchorRectangle: Qt.inputMethod.anchorRectangle // qmllint disable missing-property
-        readonly property rect __cursorRectangle: Qt.inputMethod.cursorRectangle // qmllint disable missing-property
+        readonly property rect __anchorRectangle: root.inputAnchorRectangle
+        readonly property rect __cursorRectangle: root.inputCursorRectangle
         // Centred between the ends of the selection, just above its fixed end.
         property real xAlignHCenter: Math.round(popup.__anchorRectangle.x
             + (popup.__cursorRectangle.x - popup.__anchorRectangle.x - popup.width) / 2)
         property real yAlignOver: Math.round(popup.__anchorRectangle.y - popup.height - fontMetrics.descent)
 
-        readonly property string __selectedText: popup.__input?.selectedText ?? popup.__edit?.selectedText ?? ""
         // A password-like field gives nothing away; a read-only target cannot lose its text.
-        readonly property bool __canCopy: popup.__selectedText.length > 0
-            && (!popup.__input || popup.__input.echoMode === TextInput.Normal)
-        readonly property bool __canPaste: popup.__input?.canPaste ?? popup.__edit?.canPaste ?? false
-        readonly property bool __readOnly: popup.__input?.readOnly ?? popup.__edit?.readOnly ?? true
+        readonly property bool __canCopy: root.selectedText.length > 0 && root.normalEcho
+        readonly property bool __canPaste: root.canPaste
+        readonly property bool __readOnly: root.readOnly
 
         visible: false
         parent: root.T.Overlay.overlay
@@ -53,7 +44,7 @@ Loader {
 
         FontMetrics {
             id: fontMetrics
-            font: popup.__input?.font ?? popup.__edit?.font ?? popup.font
+            font: root.target ? root.font : popup.font
         }
 
         contentItem: RowLayout {
@@ -64,36 +55,21 @@ Loader {
                 icon.name: "edit-cut"
                 text: qsTr("Cut", "@action:inmenu Text editor action")
                 visible: popup.__canCopy && !popup.__readOnly
-                onClicked: {
-                    if (popup.__input)
-                        popup.__input.cut()
-                    else
-                        popup.__edit?.cut()
-                }
+                onClicked: root.cut()
             }
             ToolButton {
                 focusPolicy: Qt.NoFocus
                 icon.name: "edit-copy"
                 text: qsTr("Copy", "@action:inmenu Text editor action")
                 visible: popup.__canCopy
-                onClicked: {
-                    if (popup.__input)
-                        popup.__input.copy()
-                    else
-                        popup.__edit?.copy()
-                }
+                onClicked: root.copy()
             }
             ToolButton {
                 focusPolicy: Qt.NoFocus
                 icon.name: "edit-paste"
                 text: qsTr("Paste", "@action:inmenu Text editor action")
                 visible: popup.__canPaste
-                onClicked: {
-                    if (popup.__input)
-                        popup.__input.paste()
-                    else
-                        popup.__edit?.paste()
-                }
+                onClicked: root.paste()
             }
         }
     }

@@ -6,8 +6,11 @@ import org.orvik.tamsel.impl as Impl
 T.RoundButton {
     id: control
 
-    // Line up with neighbouring text on the label's baseline.
+    // Line up with neighbouring text on the label's baseline. No item type has a
+    // final baseline offset.
+    // qmllint disable compiler
     baselineOffset: contentItem ? contentItem.y + contentItem.baselineOffset : 0
+    // qmllint enable compiler
 
     // A flat round button at rest blends into its surroundings.
     Tapestra.Theme.colorSet: highlighted ? Tapestra.Theme.Selection : Tapestra.Theme.Button

@@ -39,7 +39,7 @@ T.ScrollBar {
     // The default part, with its ids: see README.md (deferred parts).
     component DefaultBackground: Item {
         // The separator's room, read by the bar's left padding.
-        readonly property alias separatorThickness: separator.thickness
+        final readonly property int separatorThickness: separator.thickness
 
         visible: control.policy === T.ScrollBar.AlwaysOn
 

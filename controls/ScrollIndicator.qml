@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import org.orvik.tapestra as Tapestra
 import org.orvik.tamsel.impl as Impl
 
 T.ScrollIndicator {

@@ -25,12 +25,13 @@ T.ToolBar {
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
 
-    // The separator of the background in place, looked up by name.
+    // The separator of the background in place, looked up by name on whatever
+    // background the bar has: no typed form.
     readonly property real __separatorHeight: {
         const background = control.background
-        // qmllint disable missing-property
+        // qmllint disable missing-property compiler
         return background && background.hasOwnProperty("separator") ? background.separator?.height ?? 0 : 0
-        // qmllint enable missing-property
+        // qmllint enable missing-property compiler
     }
 
     background: Impl.StandardRectangle {

@@ -14,13 +14,14 @@ Impl.StandardRectangle {
     // addButton() out of its group when it is destroyed.
     property T.ButtonGroup buttonGroup: background.__groupWatcher.group as T.ButtonGroup
     readonly property Impl.ButtonGroupWatcher __groupWatcher: Impl.ButtonGroupWatcher {
+        id: groupWatcher
+
         button: background.control
     }
     // Buttons whose parent lays them out with no gap touch and form one segmented row.
-    property bool zeroOrLessSpacing: {
-        const parentItem = background.control?.parent
-        return !!parentItem && "spacing" in parentItem && parentItem["spacing"] <= 0
-    }
+    // The watcher finds a spacing on any kind of parent, by name, once it is asked:
+    // only a grouped button's corners ask.
+    readonly property alias zeroOrLessSpacing: groupWatcher.zeroOrLessSpacing
     // The corners follow the group's own list. Qt lists the buttons joined through
     // the attached property last joined first, so in a row the first of the list
     // is the rightmost button and rounds its right-hand corners.
@@ -53,9 +54,10 @@ Impl.StandardRectangle {
         const control = background.control
         return !!control && (control.down || control.checked)
     }
+    // The background's own enabled is false whenever its control is disabled.
     property bool highlightBorder: {
         const control = background.control
-        return !!control && control.enabled && (control.down || control.checked || background.__highlighted
+        return !!control && background.enabled && (control.down || control.checked || background.__highlighted
                                                 || control.visualFocus || control.hovered)
     }
 
@@ -108,10 +110,7 @@ Impl.StandardRectangle {
 
     Impl.SmallBoxShadow {
         opacity: background.control?.down ? 0 : 1
-        visible: {
-            const control = background.control
-            return !!control && !background.__flat && control.enabled
-        }
+        visible: !!background.control && !background.__flat && enabled
         radius: background.radius
     }
 

@@ -54,7 +54,7 @@ Impl.StandardRectangle {
     Impl.SmallBoxShadow {
         opacity: background.control?.down ? 0 : 1
         visible: !!background.control && !background.control.editable && !background.control.flat
-                 && background.control.enabled
+                 && enabled
         radius: background.radius
     }
 

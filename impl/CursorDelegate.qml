@@ -5,33 +5,31 @@ import org.orvik.tamsel.impl as Impl
 
 // The text cursor: solid for half the flash time after every move, then a
 // slow fade out and in. The line exists only while the cursor is shown.
-Loader {
+// The loader reads the target's cursor and selection typed (an empty rectangle and
+// no selection once the target has gone).
+Impl.TextTargetLoader {
     id: cursorDelegate
 
-    required property Item target
+    required target
 
-    // Text fields and areas share these members without sharing a type.
-    readonly property var __text: cursorDelegate.target
-    // The target may go before its cursor does.
-    readonly property rect __cursorRectangle: cursorDelegate.__text?.cursorRectangle ?? Qt.rect(0, 0, 0, 0)
-    readonly property int __flashTime: Qt.styleHints.cursorFlashTime // qmllint disable missing-property
+    readonly property int __flashTime: Application.styleHints.cursorFlashTime
 
-    x: Math.floor(cursorDelegate.__cursorRectangle.x)
-    y: Math.floor(cursorDelegate.__cursorRectangle.y)
+    x: Math.floor(cursorDelegate.cursorRectangle.x)
+    y: Math.floor(cursorDelegate.cursorRectangle.y)
     active: cursorDelegate.visible
 
     sourceComponent: Impl.StandardRectangle {
         id: cursorLine
 
-        implicitWidth: cursorDelegate.__cursorRectangle.width
-        implicitHeight: cursorDelegate.__cursorRectangle.height
-        color: cursorDelegate.__text?.color ?? "transparent"
+        implicitWidth: cursorDelegate.cursorRectangle.width
+        implicitHeight: cursorDelegate.cursorRectangle.height
+        color: cursorDelegate.textColor
 
         SequentialAnimation {
             id: blinkAnimation
 
             running: cursorDelegate.visible && cursorDelegate.__flashTime !== 0
-                     && cursorDelegate.__text?.selectionStart === cursorDelegate.__text?.selectionEnd
+                     && cursorDelegate.selectionStart === cursorDelegate.selectionEnd
 
             PropertyAction {
                 target: cursorLine

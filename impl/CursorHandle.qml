@@ -7,23 +7,20 @@ import org.orvik.tamsel.impl as Impl
 
 // A touch selection handle: a knob in the window's overlay that hangs below
 // one end of the selection (or the cursor) with its tip pointing at the text.
-// Dragging it moves that end. The knob exists only while it is shown.
-Loader {
+// Dragging it moves that end. The knob exists only while it is shown. The loader
+// reads and edits the target's selection typed.
+Impl.TextTargetLoader {
     id: cursorHandle
 
-    property Item target
     // false: the selection start (or the cursor when nothing is selected); true: the selection end.
     property bool isSelectionEnd: false
 
-    // Text fields and areas share these members without sharing a type.
-    readonly property var __text: cursorHandle.target
-    readonly property bool __hasSelection: !!cursorHandle.__text
-        && cursorHandle.__text.selectionStart !== cursorHandle.__text.selectionEnd
+    // Only once in tablet mode, where handles show, does it read the target.
+    readonly property bool __hasSelection: Tapestra.Settings.tabletMode
+                                           && cursorHandle.selectionStart !== cursorHandle.selectionEnd
 
-    // Only once in tablet mode does it read the target.
-    visible: Tapestra.Settings.tabletMode && !!cursorHandle.__text && cursorHandle.__text.selectByMouse
-             && cursorHandle.__text.activeFocus && (!cursorHandle.isSelectionEnd || cursorHandle.__hasSelection)
-             && Qt.platform.os !== "android"
+    visible: Tapestra.Settings.tabletMode && cursorHandle.selectByMouse && cursorHandle.targetActiveFocus
+             && (!cursorHandle.isSelectionEnd || cursorHandle.__hasSelection) && !cursorHandle.platformSelectionHandles
     active: cursorHandle.visible
 
     sourceComponent: Tapestra.ShadowedRectangle {
@@ -32,10 +29,10 @@ Loader {
         // Window coordinates, as the overlay's, of the focused text item's
         // selection anchor and cursor; which of the two is the selection's
         // start depends on the direction it was made in.
-        readonly property rect __anchorRectangle: Qt.inputMethod.anchorRectangle // qmllint disable missing-property
-        readonly property rect __cursorRectangle: Qt.inputMethod.cursorRectangle // qmllint disable missing-property
+        readonly property rect __anchorRectangle: cursorHandle.inputAnchorRectangle
+        readonly property rect __cursorRectangle: cursorHandle.inputCursorRectangle
         readonly property bool __backward: cursorHandle.__hasSelection
-            && cursorHandle.__text.cursorPosition === cursorHandle.__text.selectionStart
+            && cursorHandle.cursorPosition === cursorHandle.selectionStart
         readonly property rect __startRectangle: handle.__backward ? handle.__cursorRectangle
                                                                    : handle.__anchorRectangle
         readonly property rect __endRectangle: handle.__backward ? handle.__anchorRectangle
@@ -61,7 +58,7 @@ Loader {
         implicitHeight: Tapestra.Units.gridUnit % 2 === 1 ? Tapestra.Units.gridUnit : Tapestra.Units.gridUnit - 1
         implicitWidth: handle.implicitHeight
         radius: handle.width / 2
-        color: cursorHandle.__text?.selectionColor ?? "transparent"
+        color: cursorHandle.selectionColor
         shadow.color: Qt.rgba(0, 0, 0, 0.2)
         shadow.size: 3
         shadow.yOffset: 1
@@ -84,7 +81,7 @@ Loader {
 
             anchors.fill: parent
             anchors.margins: Impl.Units.smallBorder
-            color: cursorHandle.__text?.selectedTextColor ?? "transparent"
+            color: cursorHandle.selectedTextColor
             radius: inner.height / 2
             visible: cursorHandle.__hasSelection
                      && (handle.y < handle.selectionStartY || handle.y < handle.selectionEndY)
@@ -109,19 +106,19 @@ Loader {
             enabled: handle.visible
 
             onPositionChanged: mouse => {
-                const text = cursorHandle.__text
                 const point = dragArea.mapToItem(cursorHandle.target, mouse.x, mouse.y)
                 // The text the tip points at, not the text under the finger.
-                const position = text.positionAt(point.x, point.y - handle.height - handle.pointyBitVerticalOffset)
-                const start = text.selectionStart
-                const end = text.selectionEnd
+                const position = cursorHandle.positionAt(point.x,
+                                                         point.y - handle.height - handle.pointyBitVerticalOffset)
+                const start = cursorHandle.selectionStart
+                const end = cursorHandle.selectionEnd
                 // A drag never empties or inverts the selection.
                 if (start === end)
-                    text.cursorPosition = position
+                    cursorHandle.cursorPosition = position
                 else if (cursorHandle.isSelectionEnd)
-                    text.select(start, Math.max(position, start + 1))
+                    cursorHandle.select(start, Math.max(position, start + 1))
                 else
-                    text.select(Math.min(position, end - 1), end)
+                    cursorHandle.select(Math.min(position, end - 1), end)
             }
         }
     }

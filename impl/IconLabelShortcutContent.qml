@@ -9,16 +9,22 @@ import org.orvik.tamsel.impl as Impl
 Impl.IconLabelContent {
     id: content
 
+    // The shortcut's label, offering its implicit width as a member of its own.
+    component ShortcutLabel: T.Label {
+        final readonly property real naturalWidth: implicitWidth
+    }
+
     // The room the shortcut text needs beside the label, for the control to add to
     // its width; 0 while no shortcut shows.
-    readonly property real shortcutWidth: shortcutLoader.__textWidth > 0 ? shortcutLoader.__textWidth + content.spacing : 0
+    final readonly property real shortcutWidth: shortcutLoader.__textWidth > 0
+                                                ? shortcutLoader.__textWidth + content.spacing : 0
 
     Loader {
         id: shortcutLoader
 
         // The label's own width, not the loader's implicit width: the loader updates
         // that whenever it resizes the label, which would feed back into its place.
-        readonly property real __textWidth: (shortcutLoader.item as T.Label)?.implicitWidth ?? 0
+        readonly property real __textWidth: (shortcutLoader.item as ShortcutLabel)?.naturalWidth ?? 0
 
         x: content.mirrored ? content.rightPadding
                             : content.width - shortcutLoader.width - content.rightPadding
@@ -30,7 +36,7 @@ Impl.IconLabelContent {
                 && content.control.action["shortcut"] !== undefined
                 && !content.iconOnly
 
-        sourceComponent: T.Label {
+        sourceComponent: ShortcutLabel {
             id: shortcutLabel
 
             anchors.left: parent?.left

@@ -13,15 +13,18 @@ Loader {
     id: menuBackground
 
     component Border: QtObject {
-        property real width
-        property color color
+        final property real width
+        final property color color
     }
 
     property T.MenuItem control: menuBackground.parent as T.MenuItem
 
     property bool isInListView: !!menuBackground.control?.ListView.view
+    // No list view member here is final: their lookups stay generic.
+    // qmllint disable compiler
     property bool listViewHasHighlight: menuBackground.isInListView
         && !!menuBackground.control.ListView.view.highlight
+    // qmllint enable compiler
     property color normalColor: Qt.rgba(Tapestra.Theme.backgroundColor.r, Tapestra.Theme.backgroundColor.g,
                                         Tapestra.Theme.backgroundColor.b, 0)
     property bool highlightBackground: !!menuBackground.control
@@ -48,12 +51,15 @@ Loader {
             ? menuBackground.control.ListView.view : null
         readonly property bool isCurrentItem: menuBackground.isInListView
             && menuBackground.control.ListView.isCurrentItem
+        // qmllint disable compiler
         readonly property int currentIndex: rectangle.__view?.currentIndex ?? 0
+        readonly property int __count: rectangle.__view?.count ?? 0
+        // qmllint enable compiler
         // In a list only the current item at either end rounds its outer corners.
         readonly property real topRadius: !menuBackground.isInListView
             || (rectangle.isCurrentItem && rectangle.currentIndex === 0) ? rectangle.radius : 0
         readonly property real bottomRadius: !menuBackground.isInListView
-            || (rectangle.isCurrentItem && rectangle.currentIndex === rectangle.__view.count - 1)
+            || (rectangle.isCurrentItem && rectangle.currentIndex === rectangle.__count - 1)
             ? rectangle.radius : 0
 
         implicitHeight: Impl.Units.mediumControlHeight

@@ -72,7 +72,7 @@ Impl.StandardRectangle {
 
     Impl.SmallBoxShadow {
         opacity: indicator.control?.down ? 0 : 1
-        visible: indicator.control?.enabled ?? false
+        visible: !!indicator.control && enabled
         radius: indicator.radius
     }
 

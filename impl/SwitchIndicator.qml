@@ -126,7 +126,7 @@ Item {
 
         Impl.SmallBoxShadow {
             opacity: indicator.control?.down ? 0 : 1
-            visible: indicator.control?.enabled ?? false
+            visible: !!indicator.control && enabled
             radius: handle.radius
         }
 

@@ -148,6 +148,23 @@ QtObject {
         }
     }
 
+    // A menu item's check and radio indicators, made inside its indicator loader.
+    readonly property Component menuCheckIndicatorComponent: Component {
+        Impl.CheckIndicator {
+            id: menuCheck
+
+            control: menuCheck.parent?.parent as T.AbstractButton
+            checkState: menuCheck.control?.checked ? Qt.Checked : Qt.Unchecked
+        }
+    }
+    readonly property Component menuRadioIndicatorComponent: Component {
+        Impl.RadioIndicator {
+            id: menuRadio
+
+            control: menuRadio.parent?.parent as T.AbstractButton
+        }
+    }
+
     // The partial mark of CheckIndicator: three squares along its loader, in the
     // box's ink.
     readonly property Component partialCheckComponent: Component {
@@ -194,6 +211,8 @@ QtObject {
             property real revealProgress: 0
             // From the symbol's full width down to nothing, linearly.
             final readonly property NumberAnimation animation: NumberAnimation {
+                id: revealAnimation
+
                 target: cover
                 property: "revealProgress"
                 from: 1
@@ -210,12 +229,16 @@ QtObject {
             width: cover.revealProgress > 0 && cover.__symbol ? cover.__symbol.width * cover.revealProgress : 0
             height: cover.visible && cover.__symbol ? cover.__symbol.height : 0
             visible: cover.width > 0
+            // The box's fill, followed while it animates. No typed form: the indicator
+            // offers its colour only as the rectangle's own, which a derived type may shadow.
+            // qmllint disable compiler
             color: cover.__indicator?.color ?? "transparent"
+            // qmllint enable compiler
 
             on__CheckStateChanged: {
                 if (!Tapestra.Settings.isMobile
                         && (cover.__checkState === Qt.Checked || cover.__checkState === Qt.PartiallyChecked))
-                    cover.animation.restart()
+                    revealAnimation.restart()
             }
         }
     }

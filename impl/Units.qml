@@ -56,15 +56,19 @@ QtObject {
         id: metrics
 
         // The framework's default font, read from the theme attached here.
+        // Read through its id: an object of exactly this type, whose members the
+        // compiled bindings look up directly.
         readonly property FontMetrics __measured: FontMetrics {
+            id: measured
+
             font: metrics.Tapestra.Theme.defaultFont
         }
 
-        readonly property font font: metrics.__measured.font
+        readonly property font font: measured.font
 
-        height: metrics.__measured.height
+        height: measured.height
         // Measured once: a glyph's ink width has no change signal.
-        Component.onCompleted: metrics.fullWidthCharWidth = metrics.__measured.tightBoundingRect("＿").width
+        Component.onCompleted: metrics.fullWidthCharWidth = measured.tightBoundingRect("＿").width
     }
 
     // 4 for every whole 6 of size: 5 gives 0, 17 gives 8, 18 gives 12.

@@ -7,21 +7,26 @@ ColorUtils::ColorUtils(QObject *parent)
 {
 }
 
-qreal ColorUtils::grayForColor(const QColor &color) const
+ColorUtilsFunctions::ColorUtilsFunctions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+qreal ColorUtilsFunctions::grayForColor(const QColor &color) const
 {
     const QColor c = color.toRgb();
     // Rec. 601 weights on the stored channels: the eye's brightness, cheaply.
     return 0.299 * c.redF() + 0.587 * c.greenF() + 0.114 * c.blueF();
 }
 
-ColorUtils::Brightness ColorUtils::brightnessForColor(const QColor &color) const
+ColorUtils::Brightness ColorUtilsFunctions::brightnessForColor(const QColor &color) const
 {
     if (!color.isValid())
-        return Dark;
-    return grayForColor(color) > 0.5 ? Light : Dark;
+        return ColorUtils::Dark;
+    return grayForColor(color) > 0.5 ? ColorUtils::Light : ColorUtils::Dark;
 }
 
-QColor ColorUtils::linearInterpolation(const QColor &one, const QColor &two, double ratio) const
+QColor ColorUtilsFunctions::linearInterpolation(const QColor &one, const QColor &two, double ratio) const
 {
     if (!qIsFinite(ratio))
         ratio = 0;
@@ -33,7 +38,7 @@ QColor ColorUtils::linearInterpolation(const QColor &one, const QColor &two, dou
                             lerp(a.alphaF(), b.alphaF()));
 }
 
-QColor ColorUtils::tintWithAlpha(const QColor &targetColor, const QColor &tintColor, double alpha) const
+QColor ColorUtilsFunctions::tintWithAlpha(const QColor &targetColor, const QColor &tintColor, double alpha) const
 {
     if (!qIsFinite(alpha))
         alpha = 0;

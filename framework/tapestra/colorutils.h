@@ -4,12 +4,17 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// Colour helpers for QML.
+class ColorUtilsFunctions;
+
+// Colour helpers for QML: the singleton ColorUtils. Its functions come from an
+// extension object, whose members no derived type can shadow: calls to them from
+// QML are then compiled ahead of time.
 class ColorUtils : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    QML_EXTENDED(ColorUtilsFunctions)
 
 public:
     enum Brightness {
@@ -19,6 +24,15 @@ public:
     Q_ENUM(Brightness)
 
     explicit ColorUtils(QObject *parent = nullptr);
+};
+
+// The functions of ColorUtils, created by the engine beside the singleton.
+class ColorUtilsFunctions : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ColorUtilsFunctions(QObject *parent = nullptr);
 
     /*! Light when the colour's perceived brightness is above the middle. */
     Q_INVOKABLE ColorUtils::Brightness brightnessForColor(const QColor &color) const;

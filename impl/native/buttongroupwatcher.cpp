@@ -1,5 +1,8 @@
 #include "buttongroupwatcher.h"
 
+#include <QMetaProperty>
+#include <QSignalBlocker>
+#include <QQuickItem>
 #include <QtQml/qqml.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 #include <QtQuickTemplates2/private/qquickbuttongroup_p.h>
@@ -19,6 +22,7 @@ void ButtonGroupWatcher::setButton(QObject *button)
     if (m_button == button)
         return;
     disconnect(m_attachedConnection);
+    disconnect(m_parentConnection);
     m_button = button;
     // Only an attached object that the application made: never create one here.
     QObject *attached = qobject_cast<QQuickAbstractButton *>(button)
@@ -28,6 +32,11 @@ void ButtonGroupWatcher::setButton(QObject *button)
         m_attachedConnection = connect(groupAttached, &QQuickButtonGroupAttached::groupChanged,
                                        this, &ButtonGroupWatcher::updateGroup);
     updateGroup();
+    if (m_followsParent) {
+        m_followsParent = false;
+        zeroOrLessSpacing();
+        emit zeroOrLessSpacingChanged();
+    }
     emit buttonChanged();
 }
 
@@ -47,4 +56,56 @@ void ButtonGroupWatcher::updateGroup()
     if (group)
         m_groupConnection = connect(group, &QObject::destroyed, this, &ButtonGroupWatcher::updateGroup);
     emit groupChanged();
+}
+
+bool ButtonGroupWatcher::zeroOrLessSpacing() const
+{
+    if (!m_followsParent) {
+        auto *self = const_cast<ButtonGroupWatcher *>(this);
+        self->m_followsParent = true;
+        if (auto *item = qobject_cast<QQuickItem *>(m_button.data()))
+            self->m_parentConnection = connect(item, &QQuickItem::parentChanged, self,
+                                               &ButtonGroupWatcher::updateParent);
+        // Worked out quietly: nothing has read it before.
+        const QSignalBlocker blocker(self);
+        self->m_parent = nullptr;
+        self->updateParent();
+    }
+    return m_zeroOrLessSpacing;
+}
+
+// Follows the spacing of whatever the parent is (row, column, layout, list view...):
+// any type with such a property, found by name.
+void ButtonGroupWatcher::updateParent()
+{
+    auto *item = qobject_cast<QQuickItem *>(m_button.data());
+    QObject *parent = item ? item->parentItem() : nullptr;
+    if (parent != m_parent || !parent) {
+        disconnect(m_spacingConnection);
+        m_parent = parent;
+        m_spacingIndex = parent ? parent->metaObject()->indexOfProperty("spacing") : -1;
+        if (m_spacingIndex >= 0) {
+            const QMetaProperty property = parent->metaObject()->property(m_spacingIndex);
+            if (property.hasNotifySignal()) {
+                static const QMetaMethod slot = staticMetaObject.method(
+                    staticMetaObject.indexOfSlot("updateSpacing()"));
+                m_spacingConnection = connect(parent, property.notifySignal(), this, slot);
+            }
+        }
+    }
+    updateSpacing();
+}
+
+void ButtonGroupWatcher::updateSpacing()
+{
+    bool touching = false;
+    if (m_parent && m_spacingIndex >= 0) {
+        bool ok = false;
+        const qreal spacing = m_parent->metaObject()->property(m_spacingIndex).read(m_parent).toReal(&ok);
+        touching = ok && spacing <= 0;
+    }
+    if (touching == m_zeroOrLessSpacing)
+        return;
+    m_zeroOrLessSpacing = touching;
+    emit zeroOrLessSpacingChanged();
 }

@@ -7,5 +7,6 @@ set(TAMSEL_IMPL_NATIVE_SOURCES
     native/qquickicon.h native/qquickicon.cpp
     native/standardrectanglebase.h native/standardrectanglebase.cpp
     native/tamseldial.h native/tamseldial.cpp
+    native/texttargetloader.h native/texttargetloader.cpp
 )
 set(TAMSEL_IMPL_NATIVE_LIBRARIES PelmGuiKit Qt6::QuickPrivate Qt6::QuickTemplates2Private)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
 import org.orvik.tamsel.impl as Impl
@@ -60,6 +61,31 @@ Item {
             T.Button { T.ButtonGroup.group: group; width: 40; height: 30; background: Impl.ButtonBackground {} }
             T.Button { T.ButtonGroup.group: group; x: 40; width: 40; height: 30; background: Impl.ButtonBackground {} }
         }
+    }
+    // Parents of every kind the touching test meets; each starts with a gap.
+    Component {
+        id: gappedRow
+        Row { spacing: 6 }
+    }
+    Component {
+        id: gappedColumn
+        Column { spacing: 6 }
+    }
+    Component {
+        id: gappedLayout
+        RowLayout { spacing: 6 }
+    }
+    Component {
+        id: gappedList
+        ListView { spacing: 6 }
+    }
+    Component {
+        id: declaredSpacing
+        Item { property real spacing: 6 }
+    }
+    Component {
+        id: noSpacing
+        Item {}
     }
     Component {
         id: soloRow
@@ -180,6 +206,46 @@ Item {
             const background = row.group.buttons[0].background
             const r = background.radius
             compare(cornersOf(background), [r, r, r, r])
+        }
+
+        // The parent's spacing is found on any kind of parent and followed through its
+        // changes and through a move to another parent; the old parent no longer counts.
+        function test_touchingParent_data() {
+            return [
+                { tag: "row", parent: gappedRow, spaced: true },
+                { tag: "column", parent: gappedColumn, spaced: true },
+                { tag: "row layout", parent: gappedLayout, spaced: true },
+                { tag: "list view", parent: gappedList, spaced: true },
+                { tag: "declared in QML", parent: declaredSpacing, spaced: true },
+                { tag: "no spacing", parent: noSpacing, spaced: false },
+            ]
+        }
+        function test_touchingParent(data) {
+            const control = createTemporaryObject(button, root)
+            const background = control.background
+            verify(!background.zeroOrLessSpacing, "no gap without a parent that has one")
+            const first = createTemporaryObject(data.parent, root)
+            control.parent = first
+            verify(!background.zeroOrLessSpacing, "a gap of 6")
+            if (data.spaced) {
+                first.spacing = 0
+                verify(background.zeroOrLessSpacing, "no gap")
+                first.spacing = -1
+                verify(background.zeroOrLessSpacing, "overlapping")
+                first.spacing = 2
+                verify(!background.zeroOrLessSpacing, "a gap again")
+            }
+            const second = createTemporaryObject(gappedRow, root, { spacing: 0 })
+            control.parent = second
+            verify(background.zeroOrLessSpacing, "moved into a row without gaps")
+            if (data.spaced) {
+                first.spacing = 8
+                verify(background.zeroOrLessSpacing, "the old parent's spacing no longer counts")
+            }
+            second.spacing = 4
+            verify(!background.zeroOrLessSpacing, "the new parent's spacing counts")
+            second.destroy()
+            tryVerify(() => !background.zeroOrLessSpacing && control.parent === null)
         }
 
         function test_ungroupedCorners() {
