@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
 import org.orvik.tamsel.impl as Impl
 
@@ -21,9 +22,17 @@ Item {
                                      || (indicator.rightAligned && indicator.mirrored)
     readonly property bool __onRight: (indicator.rightAligned && !indicator.mirrored)
                                       || (indicator.leftAligned && indicator.mirrored)
-    // The spin box's up and down objects are of a type QML cannot name.
-    readonly property bool __pressed: !!indicator.button?.pressed // qmllint disable missing-property
-    readonly property bool __hovered: !!indicator.button?.hovered // qmllint disable missing-property
+    // The spin box's up and down objects are of a type QML cannot name, so the
+    // button's state is read through the spin box that holds it: the template
+    // makes the indicator the spin box's child.
+    readonly property T.SpinBox __spinBox: indicator.parent as T.SpinBox
+    readonly property int __role: !indicator.button || !indicator.__spinBox ? 0
+        : indicator.button === indicator.__spinBox.up ? 1
+        : indicator.button === indicator.__spinBox.down ? 2 : 0
+    readonly property bool __pressed: indicator.__role === 1 ? indicator.__spinBox.up.pressed
+        : indicator.__role === 2 && indicator.__spinBox.down.pressed
+    readonly property bool __hovered: indicator.__role === 1 ? indicator.__spinBox.up.hovered
+        : indicator.__role === 2 && indicator.__spinBox.down.hovered
     readonly property bool __highlighted: indicator.__pressed || indicator.__hovered
     // The separator shows the spin box's colours: read the theme the box already
     // has rather than attach one to every separator.
