@@ -31,7 +31,7 @@ T.Dial {
         angle: control.angle
         grooveThickness: Impl.Units.grooveHeight
 
-        // Fingers jump; the mouse and keys glide, together with the knob's dot.
+        // Fingers jump; the mouse and keys glide, and the knob's dot turns with it.
         Behavior on angle {
             enabled: !Tapestra.Settings.hasTransientTouchInput
             SmoothedAnimation {
@@ -86,7 +86,8 @@ T.Dial {
         }
 
         // The disc that turns with the value, carrying the dot: a plain rectangle in
-        // the knob's colour, as it shows no border or shadow.
+        // the knob's colour, as it shows no border or shadow. It turns with the style's
+        // groove, whose angle glides; under another background it follows the angle.
         Rectangle {
             id: disc
 
@@ -96,15 +97,7 @@ T.Dial {
             height: handle.height - 2 * handle.border.width
             color: handle.color
             radius: disc.height / 2
-            rotation: control.angle
-
-            Behavior on rotation {
-                enabled: !Tapestra.Settings.hasTransientTouchInput
-                SmoothedAnimation {
-                    duration: Tapestra.Units.longDuration
-                    velocity: 800
-                }
-            }
+            rotation: (control.background as Impl.TamselDial)?.angle ?? control.angle
 
             Impl.StandardRectangle {
                 id: handleDot

@@ -65,15 +65,15 @@ Impl.StandardRectangle {
         readonly property Impl.SliderHandle __startHandle: groove.isRangeSlider
             ? groove.__firstHandle as Impl.SliderHandle : null
         readonly property Impl.SliderHandle __endHandle: groove.__secondHandle as Impl.SliderHandle
-        // A handle's visual position runs against the position right to left and upward.
-        readonly property real __lagSign: groove.vertical || groove.__fillFromRight ? -1 : 1
-        // The travel of a handle's centre: the groove less one groove height.
-        readonly property real __travel: (groove.horizontal ? groove.width : groove.height) - Impl.Units.grooveHeight
-        // Distances of the fill's ends from the groove's start and end.
-        readonly property real __startMargin: (groove.startPosition + fill.__lagSign * (fill.__startHandle?.__lag ?? 0))
-                                              * fill.__travel
-        readonly property real __endMargin: (1 - groove.endPosition - fill.__lagSign * (fill.__endHandle?.__lag ?? 0))
-                                            * fill.__travel
+        // Distances of the fill's ends from the groove's start and end, over the travel
+        // of a handle's centre: the groove less one groove height. A handle's visual
+        // position, and so its lag, runs against the position right to left and upward.
+        readonly property real __startMargin: (groove.startPosition
+            + (groove.vertical || groove.__fillFromRight ? -1 : 1) * (fill.__startHandle?.__lag ?? 0))
+            * ((groove.horizontal ? groove.width : groove.height) - Impl.Units.grooveHeight)
+        readonly property real __endMargin: (1 - groove.endPosition
+            - (groove.vertical || groove.__fillFromRight ? -1 : 1) * (fill.__endHandle?.__lag ?? 0))
+            * ((groove.horizontal ? groove.width : groove.height) - Impl.Units.grooveHeight)
         // Moves once the handle at its end does.
         readonly property bool loaded: fill.__endHandle?.loaded ?? false
 
