@@ -17,9 +17,6 @@ Impl.StandardRectangle {
 
     property real startPosition: groove.__rangeSlider?.first.position ?? 0
     property real endPosition: groove.__rangeSlider?.second.position ?? groove.__slider?.position ?? 0
-    // The groove and its fill show the control's colours, so they read the
-    // control's theme rather than attaching one each.
-    readonly property Tapestra.Theme __theme: groove.control ? groove.control.Tapestra.Theme : groove.Tapestra.Theme
     readonly property bool isRangeSlider: groove.__rangeSlider !== null
     readonly property Item __firstHandle: groove.isRangeSlider ? groove.__rangeSlider.first.handle
                                                                : groove.__slider?.handle ?? null
@@ -53,7 +50,9 @@ Impl.StandardRectangle {
               + Impl.Units.grooveHeight
             : groove.implicitHeight
     radius: Impl.Units.grooveHeight / 2
-    color: groove.__theme.backgroundColor
+    // The groove and its fill show the control's colours, so they read the
+    // control's theme rather than attaching one each.
+    color: groove.control ? groove.control.Tapestra.Theme.backgroundColor : groove.Tapestra.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
     border.color: Impl.Theme.separatorColor()
 
@@ -84,8 +83,9 @@ Impl.StandardRectangle {
         width: groove.horizontal ? groove.width - fill.__startMargin - fill.__endMargin : groove.width
         height: groove.vertical ? groove.height - fill.__startMargin - fill.__endMargin : groove.height
         radius: groove.radius
-        color: groove.__theme.alternateBackgroundColor
+        color: groove.control ? groove.control.Tapestra.Theme.alternateBackgroundColor
+                              : groove.Tapestra.Theme.alternateBackgroundColor
         border.width: Impl.Units.smallBorder
-        border.color: groove.__theme.focusColor
+        border.color: groove.control ? groove.control.Tapestra.Theme.focusColor : groove.Tapestra.Theme.focusColor
     }
 }
