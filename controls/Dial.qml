@@ -127,9 +127,10 @@ T.Dial {
             radius: handle.radius
             visible: control.enabled
             opacity: control.pressed || control.hovered ? 0 : 1
+            // White at 1/32 and black at 1/16 opacity, as constants rather than bindings.
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.03125) }
-                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.0625) }
+                GradientStop { position: 0; color: "#08ffffff" }
+                GradientStop { position: 1; color: "#10000000" }
             }
 
             // Without animations the sheen takes its opacity at once (impl/README.md).
