@@ -65,7 +65,7 @@ T.Dial {
         border.width: Impl.Units.smallBorder
         border.color: control.hovered || control.pressed || control.visualFocus
                       ? control.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
-        shadow.color: control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
+        shadow.color: control.pressed ? "transparent" : "#33000000"
         shadow.size: control.enabled ? Math.round(handle.height / 10 + 1) : 0
         shadow.yOffset: Math.round(Math.round(handle.height / 10 + 1) / 4)
 
