@@ -67,27 +67,29 @@ T.ComboBox {
 
     // The default part, with its ids: see README.md (deferred parts).
     component DefaultBackground: Impl.ComboBoxBackground {
+        id: box
+
         // Only an editable box has them: the separator between the text and the
         // arrow, as high as the text, and the arrow zone's pressed look inside it.
         Loader {
-            id: editParts
-
             active: control.editable
 
             sourceComponent: Impl.StandardRectangle {
                 id: separator
 
-                readonly property Item __box: editParts.parent
-
                 // Placed by bindings rather than anchors, so that mirroring set on the
                 // box alone moves it too.
                 x: control.mirrored ? control.leftPadding - separator.width
-                                    : (separator.__box?.width ?? 0) - control.rightPadding
+                                    : box.width - control.rightPadding
+                // A text input's paddings are not final in Qt, so no typed lookup reaches
+                // them; only an editable box makes the separator.
+                // qmllint disable compiler
                 y: control.topPadding
                    + (control.__isContentItemTextInput ? (control.contentItem as TextInput).topPadding : 0)
                 width: Impl.Units.smallBorder
-                height: (separator.__box?.height ?? 0) - separator.y - control.bottomPadding
+                height: box.height - separator.y - control.bottomPadding
                         - (control.__isContentItemTextInput ? (control.contentItem as TextInput).bottomPadding : 0)
+                // qmllint enable compiler
                 // Lit by the arrow zone, not by hovering the text.
                 color: control.down || ((control.hovered || control.visualFocus)
                                         && !((control.contentItem as T.TextField)?.hovered
@@ -111,7 +113,7 @@ T.ComboBox {
                     property real leftRadius: control.mirrored ? pressedBg.radius : 0
                     property real rightRadius: control.mirrored ? 0 : pressedBg.radius
 
-                    radius: (separator.__box as Impl.StandardRectangle)?.radius ?? 0
+                    radius: box.radius
                     topLeftRadius: pressedBg.leftRadius
                     bottomLeftRadius: pressedBg.leftRadius
                     topRightRadius: pressedBg.rightRadius
@@ -120,8 +122,8 @@ T.ComboBox {
                     x: control.mirrored ? -separator.x : 0
                     y: -separator.y
                     width: control.mirrored ? separator.x + separator.width
-                                            : (separator.__box?.width ?? 0) - separator.x
-                    height: separator.__box?.height ?? 0
+                                            : box.width - separator.x
+                    height: box.height
                     Tapestra.Theme.colorSet: Tapestra.Theme.Button
                     Tapestra.Theme.inherit: false
                     color: Tapestra.Theme.alternateBackgroundColor
@@ -180,6 +182,9 @@ T.ComboBox {
         contentItem: ListView {
             implicitHeight: contentHeight
             // A vertical list leaves its content width unknown: the widest entry sets it.
+            // An item's list of children is not final in Qt, so no typed lookup reaches
+            // it; this runs only for an open list.
+            // qmllint disable compiler
             implicitWidth: {
                 const items = (contentItem as Item).children
                 let width = 0
@@ -189,6 +194,7 @@ T.ComboBox {
                 }
                 return width
             }
+            // qmllint enable compiler
             model: control.delegateModel
             currentIndex: control.highlightedIndex
             highlightMoveDuration: Tapestra.Units.shortDuration
@@ -201,7 +207,7 @@ T.ComboBox {
             // Flicks, and clips, only while the list is taller than its window.
             interactive: Window.window
                          ? contentHeight + control.topPadding + control.bottomPadding
-                           > Window.window.height
+                           > Window.height
                          : false
             clip: interactive
             keyNavigationWraps: true

@@ -31,7 +31,7 @@ T.Dial {
         angle: control.angle
         grooveThickness: Impl.Units.grooveHeight
 
-        // Fingers jump; the mouse and keys glide, together with the knob's dot.
+        // Fingers jump; the mouse and keys glide, and the knob's dot turns with it.
         Behavior on angle {
             enabled: !Tapestra.Settings.hasTransientTouchInput
             SmoothedAnimation {
@@ -65,7 +65,7 @@ T.Dial {
         border.width: Impl.Units.smallBorder
         border.color: control.hovered || control.pressed || control.visualFocus
                       ? control.Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
-        shadow.color: control.pressed ? "transparent" : Qt.rgba(0, 0, 0, 0.2)
+        shadow.color: control.pressed ? "transparent" : "#33000000"
         shadow.size: control.enabled ? Math.round(handle.height / 10 + 1) : 0
         shadow.yOffset: Math.round(Math.round(handle.height / 10 + 1) / 4)
 
@@ -86,7 +86,8 @@ T.Dial {
         }
 
         // The disc that turns with the value, carrying the dot: a plain rectangle in
-        // the knob's colour, as it shows no border or shadow.
+        // the knob's colour, as it shows no border or shadow. It turns with the style's
+        // groove, whose angle glides; under another background it follows the angle.
         Rectangle {
             id: disc
 
@@ -96,15 +97,7 @@ T.Dial {
             height: handle.height - 2 * handle.border.width
             color: handle.color
             radius: disc.height / 2
-            rotation: control.angle
-
-            Behavior on rotation {
-                enabled: !Tapestra.Settings.hasTransientTouchInput
-                SmoothedAnimation {
-                    duration: Tapestra.Units.longDuration
-                    velocity: 800
-                }
-            }
+            rotation: (control.background as Impl.TamselDial)?.angle ?? control.angle
 
             Impl.StandardRectangle {
                 id: handleDot
@@ -134,9 +127,10 @@ T.Dial {
             radius: handle.radius
             visible: control.enabled
             opacity: control.pressed || control.hovered ? 0 : 1
+            // White at 1/32 and black at 1/16 opacity, as constants rather than bindings.
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.03125) }
-                GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.0625) }
+                GradientStop { position: 0; color: "#08ffffff" }
+                GradientStop { position: 1; color: "#10000000" }
             }
 
             // Without animations the sheen takes its opacity at once (impl/README.md).

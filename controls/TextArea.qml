@@ -60,10 +60,12 @@ T.TextArea {
 
     // The bar is not loaded while the area lost focus and has not regained it in
     // tablet mode: then there is nothing to open.
+    // Opened by its final visible property: a popup's open() is not final, so
+    // a call to it could not be compiled.
     onSelectedTextChanged: {
         const bar = mobileTextActionsToolBar.item as T.Popup
         if (bar && Tapestra.Settings.tabletMode && control.selectedText.length > 0)
-            bar.open()
+            bar.visible = true
     }
 
     onPressAndHold: event => {
@@ -74,7 +76,7 @@ T.TextArea {
         control.selectWord()
         const bar = mobileTextActionsToolBar.item as T.Popup
         if (bar)
-            bar.open()
+            bar.visible = true
     }
 
     Label {

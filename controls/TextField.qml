@@ -58,10 +58,12 @@ T.TextField {
 
     // The bar is not loaded while the field lost focus and has not regained it in
     // tablet mode: then there is nothing to open.
+    // Opened by its final visible property: a popup's open() is not final, so
+    // a call to it could not be compiled.
     onSelectedTextChanged: {
         const bar = mobileTextActionsToolBar.item as T.Popup
         if (bar && Tapestra.Settings.tabletMode && control.selectedText.length > 0)
-            bar.open()
+            bar.visible = true
     }
 
     onPressAndHold: event => {
@@ -72,7 +74,7 @@ T.TextField {
         control.selectWord()
         const bar = mobileTextActionsToolBar.item as T.Popup
         if (bar)
-            bar.open()
+            bar.visible = true
     }
 
     Label {

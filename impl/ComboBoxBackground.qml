@@ -12,11 +12,9 @@ Impl.StandardRectangle {
 
     // The background shows its combo box's colours, so it reads the box's theme
     // rather than attaching one of its own.
-    readonly property Tapestra.Theme __theme: background.control ? background.control.Tapestra.Theme
-                                                                 : background.Tapestra.Theme
-
     property color flatColor: {
-        const backgroundColor = background.__theme.backgroundColor
+        const backgroundColor = background.control ? background.control.Tapestra.Theme.backgroundColor
+                                                   : background.Tapestra.Theme.backgroundColor
         return Qt.rgba(backgroundColor.r, backgroundColor.g, backgroundColor.b, 0)
     }
     property bool highlightBackground: background.control?.down ?? false
@@ -29,10 +27,15 @@ Impl.StandardRectangle {
 
     visible: !background.control || !background.control.flat || background.control.editable
              || background.highlightBorder
-    color: background.highlightBackground ? background.__theme.alternateBackgroundColor
+    color: background.highlightBackground
+           ? (background.control ? background.control.Tapestra.Theme.alternateBackgroundColor
+                                 : background.Tapestra.Theme.alternateBackgroundColor)
          : background.control?.flat ? background.flatColor
-         : background.__theme.backgroundColor
-    border.color: background.highlightBorder ? background.__theme.focusColor : Impl.Theme.buttonSeparatorColor()
+         : background.control ? background.control.Tapestra.Theme.backgroundColor
+         : background.Tapestra.Theme.backgroundColor
+    border.color: !background.highlightBorder ? Impl.Theme.buttonSeparatorColor()
+                : background.control ? background.control.Tapestra.Theme.focusColor
+                : background.Tapestra.Theme.focusColor
     border.width: Impl.Units.smallBorder
 
     // The gate as impl/README.md explains.

@@ -17,9 +17,6 @@ Impl.StandardRectangle {
 
     property real startPosition: groove.__rangeSlider?.first.position ?? 0
     property real endPosition: groove.__rangeSlider?.second.position ?? groove.__slider?.position ?? 0
-    // The groove and its fill show the control's colours, so they read the
-    // control's theme rather than attaching one each.
-    readonly property Tapestra.Theme __theme: groove.control ? groove.control.Tapestra.Theme : groove.Tapestra.Theme
     readonly property bool isRangeSlider: groove.__rangeSlider !== null
     readonly property Item __firstHandle: groove.isRangeSlider ? groove.__rangeSlider.first.handle
                                                                : groove.__slider?.handle ?? null
@@ -53,7 +50,9 @@ Impl.StandardRectangle {
               + Impl.Units.grooveHeight
             : groove.implicitHeight
     radius: Impl.Units.grooveHeight / 2
-    color: groove.__theme.backgroundColor
+    // The groove and its fill show the control's colours, so they read the
+    // control's theme rather than attaching one each.
+    color: groove.control ? groove.control.Tapestra.Theme.backgroundColor : groove.Tapestra.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
     border.color: Impl.Theme.separatorColor()
 
@@ -65,15 +64,15 @@ Impl.StandardRectangle {
         readonly property Impl.SliderHandle __startHandle: groove.isRangeSlider
             ? groove.__firstHandle as Impl.SliderHandle : null
         readonly property Impl.SliderHandle __endHandle: groove.__secondHandle as Impl.SliderHandle
-        // A handle's visual position runs against the position right to left and upward.
-        readonly property real __lagSign: groove.vertical || groove.__fillFromRight ? -1 : 1
-        // The travel of a handle's centre: the groove less one groove height.
-        readonly property real __travel: (groove.horizontal ? groove.width : groove.height) - Impl.Units.grooveHeight
-        // Distances of the fill's ends from the groove's start and end.
-        readonly property real __startMargin: (groove.startPosition + fill.__lagSign * (fill.__startHandle?.__lag ?? 0))
-                                              * fill.__travel
-        readonly property real __endMargin: (1 - groove.endPosition - fill.__lagSign * (fill.__endHandle?.__lag ?? 0))
-                                            * fill.__travel
+        // Distances of the fill's ends from the groove's start and end, over the travel
+        // of a handle's centre: the groove less one groove height. A handle's visual
+        // position, and so its lag, runs against the position right to left and upward.
+        readonly property real __startMargin: (groove.startPosition
+            + (groove.vertical || groove.__fillFromRight ? -1 : 1) * (fill.__startHandle?.__lag ?? 0))
+            * ((groove.horizontal ? groove.width : groove.height) - Impl.Units.grooveHeight)
+        readonly property real __endMargin: (1 - groove.endPosition
+            - (groove.vertical || groove.__fillFromRight ? -1 : 1) * (fill.__endHandle?.__lag ?? 0))
+            * ((groove.horizontal ? groove.width : groove.height) - Impl.Units.grooveHeight)
         // Moves once the handle at its end does.
         readonly property bool loaded: fill.__endHandle?.loaded ?? false
 
@@ -84,8 +83,9 @@ Impl.StandardRectangle {
         width: groove.horizontal ? groove.width - fill.__startMargin - fill.__endMargin : groove.width
         height: groove.vertical ? groove.height - fill.__startMargin - fill.__endMargin : groove.height
         radius: groove.radius
-        color: groove.__theme.alternateBackgroundColor
+        color: groove.control ? groove.control.Tapestra.Theme.alternateBackgroundColor
+                              : groove.Tapestra.Theme.alternateBackgroundColor
         border.width: Impl.Units.smallBorder
-        border.color: groove.__theme.focusColor
+        border.color: groove.control ? groove.control.Tapestra.Theme.focusColor : groove.Tapestra.Theme.focusColor
     }
 }

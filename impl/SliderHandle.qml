@@ -19,9 +19,6 @@ Impl.StandardRectangle {
     // No motion for the position a slider is created with.
     final property bool loaded: false
 
-    // The knob shows its control's colours, so it reads the control's theme
-    // rather than attaching one of its own.
-    readonly property Tapestra.Theme __theme: handle.control ? handle.control.Tapestra.Theme : handle.Tapestra.Theme
     readonly property T.Slider __slider: handle.control as T.Slider
     readonly property T.RangeSlider __rangeSlider: handle.control as T.RangeSlider
     readonly property bool __horizontal: handle.__slider?.horizontal ?? handle.__rangeSlider?.horizontal ?? false
@@ -56,9 +53,12 @@ Impl.StandardRectangle {
         : ((handle.control?.availableHeight ?? 0) - handle.height) / 2)
     rotation: handle.__vertical && handle.usePreciseHandle ? -90 : 0
     radius: handle.height / 2
-    color: handle.__theme.backgroundColor
+    // The knob shows its control's colours, so it reads the control's theme
+    // rather than attaching one of its own.
+    color: handle.control ? handle.control.Tapestra.Theme.backgroundColor : handle.Tapestra.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
-    border.color: handle.__highlightBorder ? handle.__theme.focusColor : Impl.Theme.separatorColor()
+    border.color: !handle.__highlightBorder ? Impl.Theme.separatorColor()
+                : handle.control ? handle.control.Tapestra.Theme.focusColor : handle.Tapestra.Theme.focusColor
 
     // Into the highlight only (the gate: impl/README.md).
     Behavior on border.color {

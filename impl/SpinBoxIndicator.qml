@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import org.orvik.tapestra as Tapestra
 import org.orvik.tamsel.impl as Impl
 
@@ -21,14 +22,22 @@ Item {
                                      || (indicator.rightAligned && indicator.mirrored)
     readonly property bool __onRight: (indicator.rightAligned && !indicator.mirrored)
                                       || (indicator.leftAligned && indicator.mirrored)
-    // The spin box's up and down objects are of a type QML cannot name.
-    readonly property bool __pressed: !!indicator.button?.pressed // qmllint disable missing-property
-    readonly property bool __hovered: !!indicator.button?.hovered // qmllint disable missing-property
+    // The spin box's up and down objects are of a type QML cannot name, so the
+    // button's state is read through the spin box that holds it: the template
+    // makes the indicator the spin box's child.
+    readonly property bool __pressed: {
+        const box = indicator.parent as T.SpinBox
+        if (!box || !indicator.button)
+            return false
+        return indicator.button === box.up ? box.up.pressed : indicator.button === box.down && box.down.pressed
+    }
+    readonly property bool __hovered: {
+        const box = indicator.parent as T.SpinBox
+        if (!box || !indicator.button)
+            return false
+        return indicator.button === box.up ? box.up.hovered : indicator.button === box.down && box.down.hovered
+    }
     readonly property bool __highlighted: indicator.__pressed || indicator.__hovered
-    // The separator shows the spin box's colours: read the theme the box already
-    // has rather than attach one to every separator.
-    readonly property Tapestra.Theme __theme: indicator.parent ? indicator.parent.Tapestra.Theme
-                                                               : indicator.Tapestra.Theme
 
     x: indicator.__onLeft ? 0 : (indicator.parent?.width ?? 0) - indicator.width
     height: indicator.parent?.height ?? 0
@@ -44,7 +53,10 @@ Item {
         y: Tapestra.Units.smallSpacing
         width: Impl.Units.smallBorder
         height: indicator.height - 2 * Tapestra.Units.smallSpacing
-        color: indicator.__highlighted ? indicator.__theme.focusColor : Impl.Theme.separatorColor()
+        // The spin box's colours: read the theme the box already has rather than
+        // attach one to every separator.
+        color: !indicator.__highlighted ? Impl.Theme.separatorColor()
+             : indicator.parent ? indicator.parent.Tapestra.Theme.focusColor : indicator.Tapestra.Theme.focusColor
 
         // Into the highlight only; the gate as impl/README.md explains.
         Behavior on color {

@@ -11,30 +11,33 @@ Impl.StandardRectangle {
     property Item control: background.parent
     // Text fields, text areas and spin boxes share no base type that declares
     // focusReason and hovered: each is read through its own.
-    readonly property int __focusReason: (background.control as T.TextField)?.focusReason
-        ?? (background.control as T.TextArea)?.focusReason ?? (background.control as T.Control)?.focusReason
-        ?? Qt.OtherFocusReason
-    readonly property bool __hovered: (background.control as T.TextField)?.hovered
-        ?? (background.control as T.TextArea)?.hovered ?? (background.control as T.Control)?.hovered ?? false
     // Only focus reached from the keyboard shows the ring; a click only colours the border.
-    property bool visualFocus: !!background.control && background.control.activeFocus
-        && (background.__focusReason === Qt.TabFocusReason || background.__focusReason === Qt.BacktabFocusReason
-            || background.__focusReason === Qt.ShortcutFocusReason)
-
-    // The background shows its control's colours, so it reads the control's theme
-    // rather than attaching one of its own.
-    readonly property Tapestra.Theme __theme: background.control ? background.control.Tapestra.Theme
-                                                                 : background.Tapestra.Theme
+    // The reason is read in this default alone, so a control that sets its own
+    // visual focus costs no binding for it.
+    property bool visualFocus: {
+        if (!background.control || !background.control.activeFocus)
+            return false
+        const reason = (background.control as T.TextField)?.focusReason
+            ?? (background.control as T.TextArea)?.focusReason ?? (background.control as T.Control)?.focusReason
+            ?? Qt.OtherFocusReason
+        return reason === Qt.TabFocusReason || reason === Qt.BacktabFocusReason || reason === Qt.ShortcutFocusReason
+    }
 
     readonly property bool __highlightBorder: !!background.control
-        && (background.control.activeFocus || background.__hovered)
+        && (background.control.activeFocus || ((background.control as T.TextField)?.hovered
+            ?? (background.control as T.TextArea)?.hovered ?? (background.control as T.Control)?.hovered ?? false))
 
     implicitWidth: background.implicitHeight
     implicitHeight: Impl.Units.mediumControlHeight
-    color: background.__theme.backgroundColor
+    // The background shows its control's colours, so it reads the control's theme
+    // rather than attaching one of its own.
+    color: background.control ? background.control.Tapestra.Theme.backgroundColor
+                              : background.Tapestra.Theme.backgroundColor
     radius: Impl.Units.smallRadius
     border.width: Impl.Units.smallBorder
-    border.color: background.__highlightBorder ? background.__theme.focusColor : Impl.Theme.buttonSeparatorColor()
+    border.color: !background.__highlightBorder ? Impl.Theme.buttonSeparatorColor()
+                : background.control ? background.control.Tapestra.Theme.focusColor
+                : background.Tapestra.Theme.focusColor
 
     // The gate as impl/README.md explains.
     Behavior on border.color {

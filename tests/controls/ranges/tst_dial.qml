@@ -132,6 +132,9 @@ Item {
             compare(control.handle.width, 50)
             compare(control.handle.x, 10 + 5)
             compare(control.handle.y, 5)
+            // Without the style's groove the dot follows the value at once.
+            control.value = 1
+            compare(disc(control).rotation, 140)
         }
 
         function test_inputMode() {
@@ -245,6 +248,8 @@ Item {
                    "arc on its way: " + control.background.angle)
             verify(disc(control).rotation > -140 && disc(control).rotation < 140,
                    "dot on its way: " + disc(control).rotation)
+            // One motion: the dot stays on the arc's end all the way.
+            compare(disc(control).rotation, control.background.angle)
             tryCompare(control.background, "angle", 140)
             tryCompare(disc(control), "rotation", 140)
         }
