@@ -48,7 +48,7 @@ T.Dialog {
         color: Tapestra.Theme.backgroundColor
         radius: Tapestra.Units.cornerRadius
         shadow.size: radius * 2
-        shadow.color: Qt.rgba(0, 0, 0, 0.3)
+        shadow.color: "#4d000000" // black at 30%
         shadow.yOffset: 1
         border.width: 1
         border.color: Tapestra.ColorUtils.linearInterpolation(Tapestra.Theme.backgroundColor, Tapestra.Theme.textColor,

@@ -35,7 +35,7 @@ T.Drawer {
 
     background: Tapestra.ShadowedRectangle {
         color: Tapestra.Theme.backgroundColor
-        shadow.color: Qt.rgba(0, 0, 0, 0.2)
+        shadow.color: "#33000000" // black at 20%
         shadow.size: 15
 
         // A dimmed window already sets the drawer apart.

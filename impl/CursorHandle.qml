@@ -59,7 +59,7 @@ Impl.TextTargetLoader {
         implicitWidth: handle.implicitHeight
         radius: handle.width / 2
         color: cursorHandle.selectionColor
-        shadow.color: Qt.rgba(0, 0, 0, 0.2)
+        shadow.color: "#33000000" // black at 20%
         shadow.size: 3
         shadow.yOffset: 1
 

@@ -21,7 +21,7 @@ Loader {
         anchors.fill: parent
         radius: shadowLoader.radius
         color: "transparent"
-        shadow.color: Qt.rgba(0, 0, 0, 0.2)
+        shadow.color: "#33000000" // black at 20%
         shadow.size: shadowLoader.__shadowSize
         shadow.yOffset: shadowLoader.__shadowYOffset
         opacity: shadowLoader.opacity

@@ -5,7 +5,7 @@ import org.orvik.tamsel.impl as Impl
 // Dims the window behind a modeless dimming popup; the overlay writes the
 // opacity as the popup opens and closes, and each write fades.
 Impl.StandardRectangle {
-    color: Qt.rgba(0, 0, 0, 0.2)
+    color: "#33000000" // black at 20%
 
     Behavior on opacity {
         OpacityAnimator {

@@ -3,5 +3,5 @@ import org.orvik.tamsel.impl as Impl
 
 // Dims the window behind a modal popup, more strongly than a modeless one.
 Impl.OverlayDimBackground {
-    color: Qt.rgba(0, 0, 0, 0.4)
+    color: "#66000000" // black at 40%
 }

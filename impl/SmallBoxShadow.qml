@@ -11,5 +11,5 @@ Impl.StandardRectangle {
     width: shadow.parent?.width ?? 0
     height: shadow.parent?.height ?? 0
     z: -1
-    color: Qt.rgba(0, 0, 0, 0.1)
+    color: "#1a000000" // black at 10%
 }

@@ -111,11 +111,14 @@ QtObject {
         Impl.StandardRectangle {
             id: innerRing
 
-            // The loader that made it: the focus rect.
+            // The loader that made it: the focus rect, on the focused shape.
             readonly property real __baseRadius: (innerRing.parent as Impl.FocusRect)?.baseRadius ?? 0
+            readonly property Item __shape: innerRing.parent?.parent ?? null
 
-            anchors.fill: parent
-            anchors.margins: -innerRing.border.width
+            x: -innerRing.border.width
+            y: -innerRing.border.width
+            width: (innerRing.__shape?.width ?? 0) + 2 * innerRing.border.width
+            height: (innerRing.__shape?.height ?? 0) + 2 * innerRing.border.width
             color: "transparent"
             // Concentric with the shape's corners.
             radius: innerRing.__baseRadius > 0 ? innerRing.__baseRadius + innerRing.border.width : 0
@@ -126,8 +129,10 @@ QtObject {
             Impl.StandardRectangle {
                 id: outerRing
 
-                anchors.fill: parent
-                anchors.margins: -outerRing.border.width
+                x: -outerRing.border.width
+                y: -outerRing.border.width
+                width: innerRing.width + 2 * outerRing.border.width
+                height: innerRing.height + 2 * outerRing.border.width
                 color: "transparent"
                 radius: innerRing.radius > 0 ? innerRing.radius + outerRing.border.width : 0
                 border.color: Qt.rgba(Tapestra.Theme.focusColor.r, Tapestra.Theme.focusColor.g,
