@@ -134,7 +134,6 @@ Impl.StandardRectangle {
         id: reveal
 
         active: false
-        visible: reveal.active
         sourceComponent: Impl.Theme.checkRevealComponent
     }
 
