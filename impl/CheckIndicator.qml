@@ -134,6 +134,7 @@ Impl.StandardRectangle {
         id: reveal
 
         active: false
+        visible: reveal.active
         sourceComponent: Impl.Theme.checkRevealComponent
     }
 
