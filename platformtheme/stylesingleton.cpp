@@ -78,8 +78,6 @@ const StyleSingleton::Palette &StyleSingleton::entry(int colorSet, int colorGrou
         set.decoration(OrvColorScheme::HoverColor).color(),
         set.decoration(OrvColorScheme::FocusColor).color(),
     };
-    // An insertion may move the entries: the pointers kept by colors() go.
-    m_colorsByIndex = {};
     return *m_cache.insert(key, Palette{selection, set, colors});
 }
 
@@ -90,14 +88,6 @@ StyleSingleton::Palette StyleSingleton::loadPalette(int colorSet, int colorGroup
 
 const Tapestra::Platform::PlatformTheme::Colors &StyleSingleton::colors(int colorSet, int colorGroup)
 {
-    // Every theme asks at least once as it is made: the pairs of valid sets and groups
-    // are found by index rather than hashed.
-    if (unsigned(colorSet) < IndexedSets && unsigned(colorGroup) < IndexedGroups) {
-        const Palette *&found = m_colorsByIndex[colorSet][colorGroup];
-        if (!found)
-            found = &entry(colorSet, colorGroup);
-        return found->colors;
-    }
     return entry(colorSet, colorGroup).colors;
 }
 
@@ -212,7 +202,6 @@ void StyleSingleton::notifyWatchersConfigurationChange()
 void StyleSingleton::refreshColors()
 {
     m_cache.clear();
-    m_colorsByIndex = {};
     forEachWatcher([](CorvanaDesktopTheme *theme) { theme->syncColors(); });
 }
 

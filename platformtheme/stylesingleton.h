@@ -9,8 +9,6 @@
 #include <QList>
 #include <QObject>
 
-#include <array>
-
 class CorvanaDesktopTheme;
 class QQuickWindow;
 class QWindow;
@@ -78,11 +76,6 @@ private:
     int m_walking = 0;
 
     QHash<QPair<int, int>, Palette> m_cache;
-    // Entries of m_cache for the colour sets and the Active, Disabled and Inactive groups,
-    // by index; emptied whenever m_cache changes.
-    static constexpr int IndexedSets = Tapestra::Platform::PlatformTheme::ColorSetCount;
-    static constexpr int IndexedGroups = 3;
-    std::array<std::array<const Palette *, IndexedGroups>, IndexedSets> m_colorsByIndex{};
     // Windows connected so far: bit 1 scene-graph initialisation, bit 2 activation.
     QHash<QObject *, int> m_windows;
     QFont m_smallFont;
