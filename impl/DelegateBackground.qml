@@ -21,19 +21,16 @@ Impl.StandardRectangle {
         const control = background.control
         return !!control && (control.highlighted || control.down)
     }
-    // The view puts row and index into its delegate's context; outside a view
-    // they are simply absent, hence the typeof tests. Only a table view's own
-    // delegates (its content item's children) can have an attached view: asking
-    // any other row would attach an object to it for nothing.
+    // A table view's own delegates (its content item's children) can have an attached
+    // view: asking any other row would attach an object to it for nothing.
     readonly property bool useAlternatingColors: {
         const control = background.control
-        const tableView = control?.parent?.parent as TableView ? control.TableView.view : null
-        // qmllint disable unqualified
-        if (tableView && tableView.alternatingRows && typeof row !== "undefined" && row % 2 === 1)
+        if (!control)
+            return false
+        const tableView = control.parent?.parent as TableView ? control.TableView.view : null
+        if (tableView && tableView.alternatingRows && background.__contextRow() % 2 === 1)
             return true
-        return !!control && background.__theme.useAlternateBackgroundColor
-            && typeof index !== "undefined" && index % 2 === 1
-        // qmllint enable unqualified
+        return background.__theme.useAlternateBackgroundColor && background.__contextIndex() % 2 === 1
     }
     readonly property color hoverColor: {
         const hoverColor = background.__theme.hoverColor
@@ -55,6 +52,18 @@ Impl.StandardRectangle {
 
     readonly property bool __hoverLook: !!background.control?.hovered || background.reallyFocus
 
+    // A view puts row and index into its delegate's context (outside a view they are
+    // absent: -1). Names in a context have no type the compiler could know, so they are
+    // read here, and only when a row asks whether it alternates.
+    // qmllint disable compiler
+    function __contextRow(): int {
+        return typeof row === "number" ? row : -1 // qmllint disable unqualified
+    }
+    function __contextIndex(): int {
+        return typeof index === "number" ? index : -1 // qmllint disable unqualified
+    }
+    // qmllint enable compiler
+
     color: background.normalColor
 
     // Inset by the paddings, by geometry rather than an anchors object per row.
@@ -69,6 +78,8 @@ Impl.StandardRectangle {
         width: background.width - 2 * background.horizontalPadding
         height: background.height - inner.__top - Math.floor(background.verticalPadding / 2)
         radius: background.cornerRadius
+        // Idle, it has the row's colour and a transparent border: nothing to draw.
+        visible: background.highlight || background.__hoverLook
         color: background.highlight ? background.highlightColor
              : background.__hoverLook ? background.hoverColor
              : background.normalColor

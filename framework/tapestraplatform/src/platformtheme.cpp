@@ -159,6 +159,21 @@ public:
 
     void itemParentChanged(QQuickItem *item, QQuickItem *) override { parentChanged(item); }
 
+    // Whether some theme has watched the object: every theme watches its own object and
+    // the objects on its way up to the theme it found, so a theme that resolved past an
+    // object has watched it. (Watching outlives the theme: true may be out of date.)
+    bool isWatching(QObject *object) const
+    {
+        if (QQuickItem *item = asItem(object)) {
+            const auto &listeners = QQuickItemPrivate::get(item)->changeListeners;
+            for (const auto &change : listeners) {
+                if (change.listener == this)
+                    return true;
+            }
+        }
+        return m_filtered.contains(object);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -316,6 +331,10 @@ void PlatformThemePrivate::init()
         ThemeWatcher::instance()->watchWindow(item->window());
     }
 
+    // Themes made before this one below the object have resolved past it only if
+    // one of them watched it: else there is nothing below to adopt.
+    const bool mayAdopt = m_registered && ThemeWatcher::instance()->isWatching(m_object);
+
     // Quietly: nobody can listen yet, and a subclass is not constructed.
     ++m_trackerDepth;
     m_initializing = true;
@@ -324,7 +343,7 @@ void PlatformThemePrivate::init()
     --m_trackerDepth;
     m_pending = {};
 
-    if (m_registered)
+    if (mayAdopt)
         adoptDescendants();
 }
 

@@ -49,6 +49,24 @@ Item {
     }
 
     Component {
+        id: modelList
+        ListView {
+            width: 200
+            height: 200
+            model: ListModel {
+                ListElement { name: "a" }
+                ListElement { name: "b" }
+                ListElement { name: "c" }
+            }
+            delegate: T.ItemDelegate {
+                width: 200
+                height: 30
+                background: Impl.DelegateBackground {}
+            }
+        }
+    }
+
+    Component {
         id: menuItem
         T.MenuItem {
             width: 200
@@ -217,6 +235,23 @@ Item {
             waitForRendering(view)
             for (let index = 0; index < 4; ++index)
                 compare(view.itemAtIndex(index).background.useAlternatingColors, index % 2 === 1, "index " + index)
+        }
+
+        // A row that moves to another index takes the other colour: the index is a
+        // dependency of the alternation, not read once.
+        function test_listIndexesFollowTheModel() {
+            const view = createTemporaryObject(modelList, root)
+            view.Tapestra.Theme.useAlternateBackgroundColor = true
+            waitForRendering(view)
+            const first = view.itemAtIndex(0)
+            const t = first.background.Tapestra.Theme
+            compare(first.background.useAlternatingColors, false)
+            view.model.insert(0, { name: "new" })
+            tryCompare(first.background, "useAlternatingColors", true)
+            compareColor(first.background.color, t.alternateBackgroundColor, "moved to an odd index")
+            view.model.remove(0)
+            tryCompare(first.background, "useAlternatingColors", false)
+            compareColor(first.background.color, t.backgroundColor, "back at an even index")
         }
 
         function test_outsideAnyView() {
