@@ -9,14 +9,21 @@ T.TabButton {
     id: control
 
     readonly property bool __inTabBar: T.TabBar.tabBar !== null
-    // qmllint disable missing-property
+    // Looked up by name on whatever background is in place: an application's own may
+    // carry lines too, so no typed lookup serves here.
+    // qmllint disable missing-property compiler
     readonly property bool __hasLeftSeparator: !!control.background
                                                && control.background.hasOwnProperty("leftSeparatorLine")
     readonly property bool __hasRightSeparator: !!control.background
                                                 && control.background.hasOwnProperty("rightSeparatorLine")
     readonly property Item __leftLine: control.__hasLeftSeparator ? control.background.leftSeparatorLine : null
     readonly property Item __rightLine: control.__hasRightSeparator ? control.background.rightSeparatorLine : null
-    // qmllint enable missing-property
+    // qmllint enable missing-property compiler
+    // Set once the tab and the objects made with it are complete: the lines of the
+    // background move only after that, as behaviours made with the tab would.
+    property bool __completed: false
+    Component.onCompleted: control.__completed = true
+
     readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
     readonly property bool __inFooter: T.TabBar.position === T.TabBar.Footer
 
@@ -64,32 +71,93 @@ T.TabButton {
 
     // The default part, with its ids: see README.md (deferred parts).
     component DefaultBackground: Impl.StandardRectangle {
+        id: background
+
+        // Made with the lines below the first time the tab draws attention, and kept:
+        // a tab at rest (most tabs of a bar) shows none of them.
+        property Rectangle leftSeparatorLine: null
+        property Rectangle rightSeparatorLine: null
+
+        readonly property bool __wanted: control.checked || control.down || control.hovered || control.visualFocus
+
+        // Square unless the content needs more; a tab fills its bar down to the separator.
+        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tapestra.Units.smallSpacing
+        implicitWidth: implicitHeight
+        color: control.checked ? control.Tapestra.Theme.backgroundColor : "transparent"
+
+        // Made from the look at rest, they move into the tab's state as they would have
+        // moved had they been there before; at the tab's creation they jump to it.
+        on__WantedChanged: {
+            if (!background.__wanted || background.leftSeparatorLine)
+                return
+            // A component's createObject has no final form to call.
+            // qmllint disable compiler
+            const lines = background.__linesComponent.createObject(background) as Lines
+            // qmllint enable compiler
+            background.leftSeparatorLine = lines.leftSeparatorLine
+            background.rightSeparatorLine = lines.rightSeparatorLine
+            lines.__settled = true
+        }
+
+        readonly property Component __linesComponent: Component {
+            Lines {}
+        }
+    }
+
+    // The highlight line along the edge away from the content, holding the other
+    // lines of the tab: the focus line over its outer row and the separator lines at
+    // the tab's two edges, all plain rectangles without a border pen.
+    component Lines: Rectangle {
+        id: thickHighlightLine
+
+        // False while the lines show the look of a tab at rest, as they are made.
+        final property bool __settled: false
+
+        final readonly property Rectangle thinHighlightLine: Rectangle {
+            parent: thickHighlightLine.parent
+            x: thickHighlightLine.x
+            width: thickHighlightLine.width
+            y: control.__inHeader ? 0 : (parent?.height ?? 0) - height
+            height: 1
+            opacity: thickHighlightLine.__settled && control.visualFocus ? 1 : 0
+            // The Button colours, read through the thick line's theme.
+            color: thickHighlightLine.Tapestra.Theme.focusColor
+
+            Behavior on opacity {
+                enabled: control.__completed && Tapestra.Units.shortDuration > 0
+                OpacityAnimator {
+                    easing.type: Easing.OutCubic
+                    duration: Tapestra.Units.shortDuration
+                }
+            }
+        }
+
         // One pixel wide at the edges the tab shares with its neighbours. They grow
         // from the middle to the full height when the tab becomes checked; the right
-        // line follows the left one. Their colour is the style's separator colour.
-        // The lines have no border: plain rectangles, without the border pen of the
-        // style's rectangle.
-        property Rectangle leftSeparatorLine: Rectangle {
+        // line follows the left one.
+        final readonly property Rectangle leftSeparatorLine: Rectangle {
             id: leftLine
 
-            parent: control.background
+            parent: thickHighlightLine.parent
             visible: control.T.TabBar.index !== 0 && control.checked
             // At the left edge, out in the inset; centred, so that it grows both ways.
             x: -control.leftInset
             y: ((parent?.height ?? 0) - height) / 2
             width: 1
-            height: control.checked ? (parent?.height ?? 0) : Math.min(parent?.height ?? 0, Tapestra.Units.gridUnit)
+            height: thickHighlightLine.__settled && control.checked ? (parent?.height ?? 0)
+                                                                     : Math.min(parent?.height ?? 0, Tapestra.Units.gridUnit)
             color: Impl.Theme.separatorColor()
 
             Behavior on height {
+                enabled: control.__completed
                 NumberAnimation {
                     easing.type: Easing.InOutQuad
                     duration: Tapestra.Units.longDuration
                 }
             }
         }
-        property Rectangle rightSeparatorLine: Rectangle {
-            parent: control.background
+        final readonly property Rectangle rightSeparatorLine: Rectangle {
+            parent: thickHighlightLine.parent
             visible: control.__inTabBar && control.T.TabBar.index !== control.T.TabBar.tabBar.count - 1
                      && control.checked
             x: (parent?.width ?? 0) + control.rightInset - width
@@ -99,59 +167,34 @@ T.TabButton {
             color: Impl.Theme.separatorColor()
         }
 
-        // Square unless the content needs more; a tab fills its bar down to the separator.
-        implicitHeight: Impl.Units.mediumControlHeight + 2 * Tapestra.Units.smallSpacing
-        implicitWidth: implicitHeight
-        color: control.checked ? control.Tapestra.Theme.backgroundColor : "transparent"
+        Tapestra.Theme.colorSet: Tapestra.Theme.Button
+        Tapestra.Theme.inherit: false
 
-        // Along the edge away from the content, across the whole tab with its insets.
-        // Placed by bindings rather than anchors: no anchors object per line.
-        Rectangle {
-            id: thickHighlightLine
+        // Across the whole tab with its insets, placed by bindings rather than anchors.
+        x: -control.leftInset
+        width: (parent?.width ?? 0) + control.leftInset + control.rightInset
+        y: control.__inHeader ? 0 : (parent?.height ?? 0) - height
+        height: Impl.Units.highlightLineThickness
+        opacity: thickHighlightLine.__settled
+                 && (control.visualFocus || control.checked || control.hovered || control.down) ? 1 : 0
+        color: !thickHighlightLine.__settled ? Impl.Theme.separatorColor()
+             : control.visualFocus ? Tapestra.Theme.alternateBackgroundColor
+             : control.checked || control.down ? Tapestra.Theme.focusColor
+             : Impl.Theme.separatorColor()
 
-            Tapestra.Theme.colorSet: Tapestra.Theme.Button
-            Tapestra.Theme.inherit: false
-
-            x: -control.leftInset
-            width: parent.width + control.leftInset + control.rightInset
-            y: control.__inHeader ? 0 : parent.height - height
-            height: Impl.Units.highlightLineThickness
-            opacity: control.visualFocus || control.checked || control.hovered || control.down ? 1 : 0
-            color: control.visualFocus ? Tapestra.Theme.alternateBackgroundColor
-                 : control.checked || control.down ? Tapestra.Theme.focusColor
-                 : Impl.Theme.separatorColor()
-
-            // A 0 ms animator never writes its value: with animations off, no animator.
-            Behavior on opacity {
-                enabled: Tapestra.Units.shortDuration > 0
-                OpacityAnimator {
-                    easing.type: Easing.OutCubic
-                    duration: Tapestra.Units.shortDuration
-                }
-            }
-            Behavior on color {
-                ColorAnimation {
-                    easing.type: Easing.InOutQuad
-                    duration: Tapestra.Units.longDuration
-                }
+        // A 0 ms animator never writes its value: with animations off, no animator.
+        Behavior on opacity {
+            enabled: control.__completed && Tapestra.Units.shortDuration > 0
+            OpacityAnimator {
+                easing.type: Easing.OutCubic
+                duration: Tapestra.Units.shortDuration
             }
         }
-        // Keyboard focus: a focus-coloured line over the thick line's outer row.
-        Rectangle {
-            x: -control.leftInset
-            width: parent.width + control.leftInset + control.rightInset
-            y: control.__inHeader ? 0 : parent.height - height
-            height: 1
-            opacity: control.visualFocus ? 1 : 0
-            // The Button colours, read through the thick line's theme.
-            color: thickHighlightLine.Tapestra.Theme.focusColor
-
-            Behavior on opacity {
-                enabled: Tapestra.Units.shortDuration > 0
-                OpacityAnimator {
-                    easing.type: Easing.OutCubic
-                    duration: Tapestra.Units.shortDuration
-                }
+        Behavior on color {
+            enabled: control.__completed
+            ColorAnimation {
+                easing.type: Easing.InOutQuad
+                duration: Tapestra.Units.longDuration
             }
         }
     }
