@@ -238,12 +238,12 @@ TestCase {
 
     function test_toolTipTruncatedContent() {
         const delegate = createTemporaryObject(truncatingDelegateComponent, testCase)
-        compare(delegate.ToolTip.delay, Tapestra.Units.toolTipDelay)
         verify(delegate.contentItem.truncated)
 
         // Hover shows the text, after the delay.
         mouseMove(delegate, 30, 10)
         verify(delegate.hovered)
+        compare(delegate.ToolTip.delay, Tapestra.Units.toolTipDelay)
         if (Tapestra.Units.toolTipDelay > 100)
             verify(!toolTipShown(delegate))
         verify(toolTipShowsAfterDelay(delegate))
