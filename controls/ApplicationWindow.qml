@@ -13,23 +13,19 @@ T.ApplicationWindow {
 
     // The system bars: the status bar in the Header colours, the navigation bar in
     // those of the footer, or of the window while it has none.
-    Item {
-        id: headerColor
-
+    Binding {
+        // The binding carries the Header colours itself: no item to hold them.
         Tapestra.Theme.colorSet: Tapestra.Theme.Header
         Tapestra.Theme.inherit: false
 
-        Binding {
-            target: GuiKit.WindowInsetsController
-            property: "statusBarBackgroundColor"
-            // Read through the item: the same colours without a theme of its own.
-            value: headerColor.Tapestra.Theme.backgroundColor
-        }
+        target: GuiKit.WindowInsetsController
+        property: "statusBarBackgroundColor"
+        value: Tapestra.Theme.backgroundColor
     }
 
-    Binding {
-        target: GuiKit.WindowInsetsController
-        property: "navigationBarBackgroundColor"
-        value: window.footer ? window.footer.Tapestra.Theme.backgroundColor : window.Tapestra.Theme.backgroundColor
-    }
+    // Written at each change, from the window's creation on, the way a binding
+    // without a condition would keep it, without a binding object for it.
+    readonly property color __navigationBarColor: window.footer ? window.footer.Tapestra.Theme.backgroundColor
+                                                                : window.Tapestra.Theme.backgroundColor
+    on__NavigationBarColorChanged: GuiKit.WindowInsetsController.navigationBarBackgroundColor = window.__navigationBarColor
 }
