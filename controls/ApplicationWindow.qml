@@ -27,5 +27,8 @@ T.ApplicationWindow {
     // without a condition would keep it, without a binding object for it.
     readonly property color __navigationBarColor: window.footer ? window.footer.Tapestra.Theme.backgroundColor
                                                                 : window.Tapestra.Theme.backgroundColor
+    // The controller's module gives the compiler no colour type for its properties.
+    // qmllint disable compiler
     on__NavigationBarColorChanged: GuiKit.WindowInsetsController.navigationBarBackgroundColor = window.__navigationBarColor
+    // qmllint enable compiler
 }
