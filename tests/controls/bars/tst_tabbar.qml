@@ -53,6 +53,19 @@ Item {
         id: buttonComponent
         TabButton {}
     }
+    // An application's background that carries lines of its own, by the same names.
+    Component {
+        id: ownLinesButton
+        TabButton {
+            property bool rtl: false
+            LayoutMirroring.enabled: rtl
+            background: Rectangle {
+                id: ownBackground
+                property Rectangle leftSeparatorLine: Rectangle { parent: ownBackground; width: 2 }
+                property Rectangle rightSeparatorLine: Rectangle { parent: ownBackground; width: 3; visible: false }
+            }
+        }
+    }
     Component {
         id: ownContentButton
         TabButton {
@@ -421,6 +434,25 @@ Item {
                 compare(tab.implicitWidth, tab.background.implicitHeight)
             else
                 verify(data.display === T.AbstractButton.TextBesideIcon || data.display === T.AbstractButton.TextUnderIcon)
+        }
+
+        // Insets follow the lines of any background that has them, and none without.
+        function test_ownLines_data() {
+            return [
+                { tag: "left to right", rtl: false, left: 2, right: 0 },
+                { tag: "right to left", rtl: true, left: 0, right: 2 },
+            ]
+        }
+
+        function test_ownLines(data) {
+            const tab = createTemporaryObject(ownLinesButton, root, { rtl: data.rtl })
+            compare(tab.leftInset, data.left)
+            compare(tab.rightInset, data.right)
+            tab.background.rightSeparatorLine.visible = true
+            compare(data.rtl ? tab.leftInset : tab.rightInset, 3)
+            tab.background = createTemporaryQmlObject("import QtQuick; Rectangle {}", testCase)
+            compare(tab.leftInset, 0)
+            compare(tab.rightInset, 0)
         }
 
         function test_ownContent_data() {
