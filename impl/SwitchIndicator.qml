@@ -130,9 +130,21 @@ Item {
             radius: handle.radius
         }
 
-        Impl.FocusRect {
-            baseRadius: handle.radius
-            visible: indicator.control?.visualFocus ?? false
+        // The focus ring, made the first time the switch has keyboard focus and kept:
+        // few switches ever have focus. From its type, so that no handle holds a
+        // component; a component's createObject has no final form to call.
+        final readonly property bool __visualFocus: indicator.control?.visualFocus ?? false
+        final property Impl.FocusRect focusRing: null
+        on__VisualFocusChanged: {
+            if (!handle.__visualFocus || handle.focusRing)
+                return
+            // qmllint disable compiler
+            handle.focusRing = Qt.createComponent("org.orvik.tamsel.impl", "FocusRect", Component.PreferSynchronous,
+                                                  handle).createObject(handle, {
+                baseRadius: Qt.binding(() => handle.radius),
+                visible: Qt.binding(() => handle.__visualFocus)
+            }) as Impl.FocusRect
+            // qmllint enable compiler
         }
 
         Component.onCompleted: handle.loaded = true

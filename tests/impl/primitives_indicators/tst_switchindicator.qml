@@ -206,7 +206,8 @@ PrimitiveTestCase {
         const indicator = control.indicator
         const handle = handleOf(indicator)
         const shadow = handle.children[0]
-        const focusRing = handle.children[1]
+        // Made the first time the switch has keyboard focus.
+        compare(handle.focusRing, null)
         if (data.checked)
             control.checked = true
         if (data.down)
@@ -223,8 +224,12 @@ PrimitiveTestCase {
         compare(shadow.opacity, data.down ? 0 : 1)
         compare(shadow.visible, !data.disabled)
         compare(shadow.radius, handle.radius)
-        compare(focusRing.visible, !!data.focus)
-        compare(focusRing.baseRadius, handle.radius)
+        compare(!!handle.focusRing?.visible, !!data.focus)
+        if (data.focus) {
+            compare(handle.focusRing.baseRadius, handle.radius)
+            control.focus = false
+            verify(!handle.focusRing.visible)
+        }
     }
 
     function test_borderAnimationDirection_data() {
