@@ -37,13 +37,14 @@ T.ItemDelegate {
                                              : control.hovered && !Tapestra.Settings.hasTransientTouchInput)
                                             && control.__contentTruncated()
     on__ToolTipWantedChanged: {
-        const wanted = control.__toolTipWanted
-        if (!wanted && !control.__toolTipAttached)
-            return
-        control.__toolTipAttached = true
-        control.T.ToolTip.delay = Tapestra.Units.toolTipDelay
-        control.T.ToolTip.text = control.text
-        control.T.ToolTip.visible = wanted
+        if (!control.__toolTipAttached) {
+            if (!control.__toolTipWanted)
+                return
+            control.__toolTipAttached = true
+            control.T.ToolTip.delay = Qt.binding(function(): int { return Tapestra.Units.toolTipDelay })
+            control.T.ToolTip.text = Qt.binding(function(): string { return control.text })
+        }
+        control.T.ToolTip.visible = control.__toolTipWanted
     }
     property bool __toolTipAttached: false
 

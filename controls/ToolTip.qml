@@ -93,15 +93,17 @@ T.ToolTip {
 
     // The layers behind a tool tip that dims, attached the first time it does: a tool
     // tip seldom dims, and the components and the attached object would be made for
-    // every one.
+    // every one. Layers an application gave are kept.
     onDimChanged: {
         if (!control.dim || control.__overlaysSet)
             return
         control.__overlaysSet = true
-        control.T.Overlay.modal = Qt.createComponent("org.orvik.tamsel.impl", "OverlayModalBackground",
-                                                     Component.PreferSynchronous, control)
-        control.T.Overlay.modeless = Qt.createComponent("org.orvik.tamsel.impl", "OverlayDimBackground",
-                                                        Component.PreferSynchronous, control)
+        if (!control.T.Overlay.modal)
+            control.T.Overlay.modal = Qt.createComponent("org.orvik.tamsel.impl", "OverlayModalBackground",
+                                                         Component.PreferSynchronous, control)
+        if (!control.T.Overlay.modeless)
+            control.T.Overlay.modeless = Qt.createComponent("org.orvik.tamsel.impl", "OverlayDimBackground",
+                                                            Component.PreferSynchronous, control)
     }
     property bool __overlaysSet: false
 

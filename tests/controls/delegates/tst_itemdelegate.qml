@@ -247,6 +247,9 @@ TestCase {
         if (Tapestra.Units.toolTipDelay > 100)
             verify(!toolTipShown(delegate))
         verify(toolTipShowsAfterDelay(delegate))
+        // The tip follows the text while it shows.
+        delegate.text = "Another text far too long to fit into sixty pixels"
+        compare(delegate.ToolTip.toolTip.text, delegate.text)
         mouseMove(testCase, 300, 300)
         tryVerify(() => !delegate.ToolTip.toolTip.visible)
 
