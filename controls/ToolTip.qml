@@ -11,6 +11,14 @@ T.ToolTip {
     // device-independent pixels per millimetre, so the device pixel ratio stays out.
     property real __preferredWidth: Screen.pixelDensity * 63.5
 
+    Tapestra.Theme.colorSet: Tapestra.Theme.Tooltip
+    Tapestra.Theme.inherit: false
+
+    // The paddings first: the content width below makes the label, which the
+    // paddings would otherwise lay out again (binding order: impl/README.md).
+    padding: Tapestra.Units.mediumSpacing
+    horizontalPadding: Impl.Units.mediumHorizontalPadding
+
     // As wide as the first line of the text broken at the preferred width. Widths
     // are rounded up so that the label never wraps or elides early; the extra
     // pixel keeps the box from leaving surplus room on the right.
@@ -29,9 +37,6 @@ T.ToolTip {
         // qmllint enable compiler
     }
 
-    Tapestra.Theme.colorSet: Tapestra.Theme.Tooltip
-    Tapestra.Theme.inherit: false
-
     x: parent ? Math.round((parent.width - implicitWidth) / 2) : 0
     y: -implicitHeight - Tapestra.Units.smallSpacing
     z: 999
@@ -40,9 +45,6 @@ T.ToolTip {
                             contentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
                              contentHeight + topPadding + bottomPadding)
-
-    padding: Tapestra.Units.mediumSpacing
-    horizontalPadding: Impl.Units.mediumHorizontalPadding
 
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent | T.Popup.CloseOnReleaseOutsideParent
 
