@@ -12,24 +12,26 @@ T.ApplicationWindow {
     color: Tapestra.Theme.backgroundColor
 
     // The system bars: the status bar in the Header colours, the navigation bar in
-    // those of the footer, or of the window while it has none.
-    Item {
+    // those of the footer, or of the window while it has none. Each colour is written
+    // to the controller at every change, from the window's creation on, as a binding
+    // without a condition would keep it, without a binding object for it.
+    readonly property color __navigationBarColor: window.footer ? window.footer.Tapestra.Theme.backgroundColor
+                                                                : window.Tapestra.Theme.backgroundColor
+    // The controller's module gives the compiler no colour type for its properties.
+    // qmllint disable compiler
+    on__NavigationBarColorChanged: GuiKit.WindowInsetsController.navigationBarBackgroundColor = window.__navigationBarColor
+    // qmllint enable compiler
+
+    // A plain object that carries the Header colours: no item to hold them.
+    QtObject {
         id: headerColor
 
         Tapestra.Theme.colorSet: Tapestra.Theme.Header
         Tapestra.Theme.inherit: false
 
-        Binding {
-            target: GuiKit.WindowInsetsController
-            property: "statusBarBackgroundColor"
-            // Read through the item: the same colours without a theme of its own.
-            value: headerColor.Tapestra.Theme.backgroundColor
-        }
-    }
-
-    Binding {
-        target: GuiKit.WindowInsetsController
-        property: "navigationBarBackgroundColor"
-        value: window.footer ? window.footer.Tapestra.Theme.backgroundColor : window.Tapestra.Theme.backgroundColor
+        readonly property color __color: headerColor.Tapestra.Theme.backgroundColor
+        // qmllint disable compiler
+        on__ColorChanged: GuiKit.WindowInsetsController.statusBarBackgroundColor = headerColor.__color
+        // qmllint enable compiler
     }
 }

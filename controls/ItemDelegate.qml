@@ -29,13 +29,31 @@ T.ItemDelegate {
 
     // Repeats a text that the content cuts short, for a content item that says so
     // (the style's own does not). Touch has no hover, so a press shows it there; a
-    // touch also hovers the item it lands on, which must not count as hover.
-    T.ToolTip.visible: (Tapestra.Settings.tabletMode
-                        ? control.down
-                        : control.hovered && !Tapestra.Settings.hasTransientTouchInput)
-                       && !!control.contentItem?.["truncated"] // qmllint disable missing-property
-    T.ToolTip.text: control.text
-    T.ToolTip.delay: Tapestra.Units.toolTipDelay
+    // touch also hovers the item it lands on, which must not count as hover. The
+    // content is read only while that holds, and the tool tip is attached only once
+    // it is to show: most rows never attach one.
+    readonly property bool __toolTipWanted: (Tapestra.Settings.tabletMode
+                                             ? control.down
+                                             : control.hovered && !Tapestra.Settings.hasTransientTouchInput)
+                                            && control.__contentTruncated()
+    on__ToolTipWantedChanged: {
+        if (!control.__toolTipAttached) {
+            if (!control.__toolTipWanted)
+                return
+            control.__toolTipAttached = true
+            control.T.ToolTip.delay = Qt.binding(function(): int { return Tapestra.Units.toolTipDelay })
+            control.T.ToolTip.text = Qt.binding(function(): string { return control.text })
+        }
+        control.T.ToolTip.visible = control.__toolTipWanted
+    }
+    property bool __toolTipAttached: false
+
+    // Any content item may say so: looked up by name, as no type declares it.
+    function __contentTruncated(): bool {
+        // qmllint disable missing-property compiler
+        return !!control.contentItem?.["truncated"]
+        // qmllint enable missing-property compiler
+    }
 
     // Insets split the paddings between neighbouring rows; table cells touch.
     leftInset: control.__inTableView ? 0 : control.horizontalPadding / 2

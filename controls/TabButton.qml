@@ -9,16 +9,31 @@ T.TabButton {
     id: control
 
     readonly property bool __inTabBar: T.TabBar.tabBar !== null
-    // qmllint disable missing-property
-    readonly property bool __hasLeftSeparator: !!control.background
-                                               && control.background.hasOwnProperty("leftSeparatorLine")
-    readonly property bool __hasRightSeparator: !!control.background
-                                                && control.background.hasOwnProperty("rightSeparatorLine")
-    readonly property Item __leftLine: control.__hasLeftSeparator ? control.background.leftSeparatorLine : null
-    readonly property Item __rightLine: control.__hasRightSeparator ? control.background.rightSeparatorLine : null
-    // qmllint enable missing-property
+    // The style's own background is read through its type; any other is asked by
+    // name, as an application's own may carry lines too.
+    readonly property bool __hasLeftSeparator: !!(control.background as DefaultBackground)
+                                               || control.__hasNamedLine("leftSeparatorLine")
+    readonly property bool __hasRightSeparator: !!(control.background as DefaultBackground)
+                                                || control.__hasNamedLine("rightSeparatorLine")
+    // Set once the tab and the objects made with it are complete: the lines of the
+    // background move only after that, as behaviours made with the tab would.
+    property bool __completed: false
+    Component.onCompleted: control.__completed = true
+
     readonly property bool __inHeader: T.TabBar.position === T.TabBar.Header
     readonly property bool __inFooter: T.TabBar.position === T.TabBar.Footer
+
+    // No type declares the lines of another background: only a lookup by name reaches them.
+    function __hasNamedLine(name: string): bool {
+        // qmllint disable compiler
+        return !!control.background && control.background.hasOwnProperty(name)
+        // qmllint enable compiler
+    }
+    function __namedLine(has: bool, name: string): Item {
+        // qmllint disable compiler
+        return has ? control.background[name] as Item : null
+        // qmllint enable compiler
+    }
 
     // Unchecked tabs blend into their bar; the checked one stands out in the Button colours.
     Tapestra.Theme.colorSet: control.__inTabBar && !control.checked
@@ -35,11 +50,17 @@ T.TabButton {
                   ? Impl.Units.mediumHorizontalPadding : horizontalPadding
     // A pixel of inset for each separator line that shows, on its side.
     leftInset: {
-        const line = control.mirrored ? control.__rightLine : control.__leftLine
+        const own = control.background as DefaultBackground
+        const line = own ? (control.mirrored ? own.rightSeparatorLine : own.leftSeparatorLine)
+                         : control.mirrored ? control.__namedLine(control.__hasRightSeparator, "rightSeparatorLine")
+                                            : control.__namedLine(control.__hasLeftSeparator, "leftSeparatorLine")
         return line?.visible ? line.width : 0
     }
     rightInset: {
-        const line = control.mirrored ? control.__leftLine : control.__rightLine
+        const own = control.background as DefaultBackground
+        const line = own ? (control.mirrored ? own.leftSeparatorLine : own.rightSeparatorLine)
+                         : control.mirrored ? control.__namedLine(control.__hasLeftSeparator, "leftSeparatorLine")
+                                            : control.__namedLine(control.__hasRightSeparator, "rightSeparatorLine")
         return line?.visible ? line.width : 0
     }
     spacing: Tapestra.Units.largeSpacing
@@ -64,94 +85,137 @@ T.TabButton {
 
     // The default part, with its ids: see README.md (deferred parts).
     component DefaultBackground: Impl.StandardRectangle {
-        // One pixel wide at the edges the tab shares with its neighbours. They grow
-        // from the middle to the full height when the tab becomes checked; the right
-        // line follows the left one. Their colour is the style's separator colour.
-        // The lines have no border: plain rectangles, without the border pen of the
-        // style's rectangle.
-        property Rectangle leftSeparatorLine: Rectangle {
-            id: leftLine
+        id: background
 
-            parent: control.background
-            visible: control.T.TabBar.index !== 0 && control.checked
-            // At the left edge, out in the inset; centred, so that it grows both ways.
-            x: -control.leftInset
-            y: ((parent?.height ?? 0) - height) / 2
-            width: 1
-            height: control.checked ? (parent?.height ?? 0) : Math.min(parent?.height ?? 0, Tapestra.Units.gridUnit)
-            color: Impl.Theme.separatorColor()
+        // Made with the lines below the first time the tab draws attention, and kept:
+        // a tab at rest (most tabs of a bar) shows none of them.
+        final property Rectangle leftSeparatorLine: null
+        final property Rectangle rightSeparatorLine: null
 
-            Behavior on height {
-                NumberAnimation {
-                    easing.type: Easing.InOutQuad
-                    duration: Tapestra.Units.longDuration
-                }
-            }
-        }
-        property Rectangle rightSeparatorLine: Rectangle {
-            parent: control.background
-            visible: control.__inTabBar && control.T.TabBar.index !== control.T.TabBar.tabBar.count - 1
-                     && control.checked
-            x: (parent?.width ?? 0) + control.rightInset - width
-            y: ((parent?.height ?? 0) - height) / 2
-            width: 1
-            height: leftLine.height
-            color: Impl.Theme.separatorColor()
-        }
+        // Read by the lines, which are made apart from this file's objects and reach
+        // their tab as the background's parent.
+        final readonly property bool animated: control.__completed
+
+        readonly property bool __wanted: control.checked || control.down || control.hovered || control.visualFocus
 
         // Square unless the content needs more; a tab fills its bar down to the separator.
         implicitHeight: Impl.Units.mediumControlHeight + 2 * Tapestra.Units.smallSpacing
         implicitWidth: implicitHeight
         color: control.checked ? control.Tapestra.Theme.backgroundColor : "transparent"
 
-        // Along the edge away from the content, across the whole tab with its insets.
-        // Placed by bindings rather than anchors: no anchors object per line.
-        Rectangle {
-            id: thickHighlightLine
+        // Made from the look at rest, they move into the tab's state as they would have
+        // moved had they been there before; at the tab's creation they jump to it. The
+        // component comes from the type, so that no tab holds one at rest.
+        on__WantedChanged: {
+            if (!background.__wanted || background.leftSeparatorLine)
+                return
+            // A component's createObject has no final form to call.
+            // qmllint disable compiler
+            const lines = Qt.createComponent("org.orvik.tamsel", "TabButton.Lines", Component.PreferSynchronous,
+                                             background).createObject(background, { background: background }) as Lines
+            // qmllint enable compiler
+            background.leftSeparatorLine = lines.leftSeparatorLine
+            background.rightSeparatorLine = lines.rightSeparatorLine
+            lines.__settled = true
+        }
+    }
 
-            Tapestra.Theme.colorSet: Tapestra.Theme.Button
-            Tapestra.Theme.inherit: false
+    // The highlight line along the edge away from the content, holding the other
+    // lines of the tab: the focus line over its outer row and the separator lines at
+    // the tab's two edges, all plain rectangles without a border pen.
+    component Lines: Rectangle {
+        id: thickHighlightLine
 
-            x: -control.leftInset
-            width: parent.width + control.leftInset + control.rightInset
-            y: control.__inHeader ? 0 : parent.height - height
-            height: Impl.Units.highlightLineThickness
-            opacity: control.visualFocus || control.checked || control.hovered || control.down ? 1 : 0
-            color: control.visualFocus ? Tapestra.Theme.alternateBackgroundColor
-                 : control.checked || control.down ? Tapestra.Theme.focusColor
-                 : Impl.Theme.separatorColor()
+        required property DefaultBackground background
+        readonly property T.TabButton __tab: thickHighlightLine.background.parent as T.TabButton
+        readonly property bool __inHeader: thickHighlightLine.__tab.T.TabBar.position === T.TabBar.Header
+        // False while the lines show the look of a tab at rest, as they are made.
+        final property bool __settled: false
 
-            // A 0 ms animator never writes its value: with animations off, no animator.
+        final readonly property Rectangle thinHighlightLine: Rectangle {
+            parent: thickHighlightLine.background
+            x: thickHighlightLine.x
+            width: thickHighlightLine.width
+            y: thickHighlightLine.__inHeader ? 0 : thickHighlightLine.background.height - height
+            height: 1
+            opacity: thickHighlightLine.__settled && thickHighlightLine.__tab.visualFocus ? 1 : 0
+            // The Button colours, read through the thick line's theme.
+            color: thickHighlightLine.Tapestra.Theme.focusColor
+
             Behavior on opacity {
-                enabled: Tapestra.Units.shortDuration > 0
+                enabled: thickHighlightLine.background.animated && Tapestra.Units.shortDuration > 0
                 OpacityAnimator {
                     easing.type: Easing.OutCubic
                     duration: Tapestra.Units.shortDuration
                 }
             }
-            Behavior on color {
-                ColorAnimation {
+        }
+
+        // One pixel wide at the edges the tab shares with its neighbours. They grow
+        // from the middle to the full height when the tab becomes checked; the right
+        // line follows the left one.
+        final readonly property Rectangle leftSeparatorLine: Rectangle {
+            id: leftLine
+
+            parent: thickHighlightLine.background
+            visible: thickHighlightLine.__tab.T.TabBar.index !== 0 && thickHighlightLine.__tab.checked
+            // At the left edge, out in the inset; centred, so that it grows both ways.
+            x: -thickHighlightLine.__tab.leftInset
+            y: (thickHighlightLine.background.height - height) / 2
+            width: 1
+            height: thickHighlightLine.__settled && thickHighlightLine.__tab.checked
+                    ? thickHighlightLine.background.height
+                    : Math.min(thickHighlightLine.background.height, Tapestra.Units.gridUnit)
+            color: Impl.Theme.separatorColor()
+
+            Behavior on height {
+                enabled: thickHighlightLine.background.animated
+                NumberAnimation {
                     easing.type: Easing.InOutQuad
                     duration: Tapestra.Units.longDuration
                 }
             }
         }
-        // Keyboard focus: a focus-coloured line over the thick line's outer row.
-        Rectangle {
-            x: -control.leftInset
-            width: parent.width + control.leftInset + control.rightInset
-            y: control.__inHeader ? 0 : parent.height - height
-            height: 1
-            opacity: control.visualFocus ? 1 : 0
-            // The Button colours, read through the thick line's theme.
-            color: thickHighlightLine.Tapestra.Theme.focusColor
+        final readonly property Rectangle rightSeparatorLine: Rectangle {
+            parent: thickHighlightLine.background
+            visible: thickHighlightLine.__tab.T.TabBar.tabBar !== null && thickHighlightLine.__tab.checked
+                     && thickHighlightLine.__tab.T.TabBar.index !== thickHighlightLine.__tab.T.TabBar.tabBar.count - 1
+            x: thickHighlightLine.background.width + thickHighlightLine.__tab.rightInset - width
+            y: (thickHighlightLine.background.height - height) / 2
+            width: 1
+            height: leftLine.height
+            color: Impl.Theme.separatorColor()
+        }
 
-            Behavior on opacity {
-                enabled: Tapestra.Units.shortDuration > 0
-                OpacityAnimator {
-                    easing.type: Easing.OutCubic
-                    duration: Tapestra.Units.shortDuration
-                }
+        Tapestra.Theme.colorSet: Tapestra.Theme.Button
+        Tapestra.Theme.inherit: false
+
+        // Across the whole tab with its insets, placed by bindings rather than anchors.
+        x: -thickHighlightLine.__tab.leftInset
+        width: thickHighlightLine.background.width + thickHighlightLine.__tab.leftInset + thickHighlightLine.__tab.rightInset
+        y: thickHighlightLine.__inHeader ? 0 : thickHighlightLine.background.height - height
+        height: Impl.Units.highlightLineThickness
+        opacity: thickHighlightLine.__settled
+                 && (thickHighlightLine.__tab.visualFocus || thickHighlightLine.__tab.checked
+                     || thickHighlightLine.__tab.hovered || thickHighlightLine.__tab.down) ? 1 : 0
+        color: !thickHighlightLine.__settled ? Impl.Theme.separatorColor()
+             : thickHighlightLine.__tab.visualFocus ? Tapestra.Theme.alternateBackgroundColor
+             : thickHighlightLine.__tab.checked || thickHighlightLine.__tab.down ? Tapestra.Theme.focusColor
+             : Impl.Theme.separatorColor()
+
+        // A 0 ms animator never writes its value: with animations off, no animator.
+        Behavior on opacity {
+            enabled: thickHighlightLine.background.animated && Tapestra.Units.shortDuration > 0
+            OpacityAnimator {
+                easing.type: Easing.OutCubic
+                duration: Tapestra.Units.shortDuration
+            }
+        }
+        Behavior on color {
+            enabled: thickHighlightLine.background.animated
+            ColorAnimation {
+                easing.type: Easing.InOutQuad
+                duration: Tapestra.Units.longDuration
             }
         }
     }

@@ -93,10 +93,13 @@ T.ToolButton {
         on__WantedChanged: {
             if (!__wanted || children.length > 0)
                 return
+            // A component's createObject has no final form to call.
+            // qmllint disable compiler
             const made = Impl.Theme.buttonBackgroundComponent.createObject(this, {
                 control: control,
                 __settled: !control.flat || control.checked || control.highlighted
             }) as Impl.ButtonBackground
+            // qmllint enable compiler
             made.__settled = true
         }
     }

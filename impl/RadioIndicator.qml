@@ -76,39 +76,78 @@ Impl.StandardRectangle {
         radius: indicator.radius
     }
 
-    Impl.StandardRectangle {
+    // The mark, made the first time the button is checked, and the focus ring, made
+    // the first time it has keyboard focus; both are kept. Most buttons of a group
+    // are never checked, and few ever have focus.
+    final readonly property bool __checked: indicator.control?.checked ?? false
+    final readonly property bool __visualFocus: indicator.control?.visualFocus ?? false
+    final property Item __mark: null
+    final property Impl.FocusRect __focusRing: null
+    // A mark made while the indicator is being made shows at full size at once.
+    property bool __completed: false
+    Component.onCompleted: indicator.__completed = true
+
+    // From the types, so that no indicator holds a component; a component's
+    // createObject has no final form to call.
+    on__CheckedChanged: {
+        if (!indicator.__checked || indicator.__mark)
+            return
+        // qmllint disable compiler
+        const mark = Qt.createComponent("org.orvik.tamsel.impl", "RadioIndicator.Mark", Component.PreferSynchronous,
+                                        indicator).createObject(indicator, {
+            control: Qt.binding(() => indicator.control),
+            __grown: !indicator.__completed
+        }) as Mark
+        // qmllint enable compiler
+        indicator.__mark = mark
+        mark.__grown = true
+    }
+    on__VisualFocusChanged: {
+        if (!indicator.__visualFocus || indicator.__focusRing)
+            return
+        // qmllint disable compiler
+        indicator.__focusRing = Qt.createComponent("org.orvik.tamsel.impl", "FocusRect",
+                                                   Component.PreferSynchronous, indicator).createObject(indicator, {
+            baseRadius: Qt.binding(() => indicator.radius),
+            visible: Qt.binding(() => indicator.__visualFocus)
+        }) as Impl.FocusRect
+        // qmllint enable compiler
+    }
+
+    // Reads the indicator as its parent, and its control: an inline component made
+    // from its type cannot name the type that holds it.
+    component Mark: Impl.StandardRectangle {
         id: mark
 
+        required property T.AbstractButton control
+        readonly property Impl.StandardRectangle __indicator: mark.parent as Impl.StandardRectangle
+        readonly property bool __checked: mark.control?.checked ?? false
+        // False while the mark shows the size it grows from, as it is made.
+        final property bool __grown: false
+
         // Centred by geometry rather than an anchors object per button.
-        x: (indicator.width - mark.width) / 2
-        y: (indicator.height - mark.height) / 2
+        x: ((mark.__indicator?.width ?? 0) - mark.width) / 2
+        y: ((mark.__indicator?.height ?? 0) - mark.height) / 2
         // An odd size, so the centred dot has a centre pixel.
         implicitHeight: {
-            let h = indicator.height * 0.4
+            let h = (mark.__indicator?.height ?? 0) * 0.4
             h -= h % 2
             return Math.round(h + 1)
         }
         implicitWidth: mark.implicitHeight
         radius: mark.height / 2
         // The circle's own colours: read through its theme, the mark attaches none.
-        color: indicator.Tapestra.Theme.textColor
-        visible: indicator.control?.checked ?? false
+        color: mark.__indicator?.Tapestra.Theme.textColor ?? "transparent"
+        visible: mark.__checked
         // Checked, it grows from 0.8 to full size; unchecked, it is gone at once.
-        // A behaviour never animates while its item is being made, so a button
-        // created checked shows its mark at full size at once.
-        scale: indicator.control?.checked ? 1 : 0.8
+        scale: mark.__grown && mark.__checked ? 1 : 0.8
 
         Behavior on scale {
-            enabled: targetValue !== undefined && (indicator.control?.checked ?? false)
+            enabled: targetValue !== undefined && mark.__checked
             ScaleAnimator {
                 duration: Tapestra.Units.shortDuration
                 easing.type: Easing.OutQuad
             }
         }
-    }
-
-    Impl.FocusRect {
-        baseRadius: indicator.radius
-        visible: indicator.control?.visualFocus ?? false
     }
 }

@@ -66,29 +66,34 @@ Item {
         border.color: Impl.Theme.separatorColor()
     }
 
-    // Bound to the handle's centre, so it follows the handle's motion frame by frame.
-    // Geometry, not anchors: an application that mirrors its whole window would
-    // mirror the anchors a second time, on top of the mirrored visual position.
-    Impl.StandardRectangle {
-        id: fillEffectRect
-
-        readonly property real __handleCentre: handle.x + handle.width / 2
-
-        x: indicator.__fillFromRight ? fillEffectRect.__handleCentre : background.x
-        y: background.y
-        width: indicator.__fillFromRight ? background.x + background.width - fillEffectRect.__handleCentre
-                                         : fillEffectRect.__handleCentre - background.x
-        height: background.height
-        visible: fillEffectRect.width > handle.width / 2
-        radius: fillEffectRect.height / 2
-        color: indicator.Tapestra.Theme.alternateBackgroundColor
-        border.width: Impl.Units.smallBorder
-        border.color: indicator.Tapestra.Theme.focusColor
+    // The fill, made the first time the handle leaves the track's start far enough
+    // for it to show, and kept: a switch that is never turned on makes none. From its
+    // type, so that no indicator holds a component; a component's createObject has no
+    // final form to call.
+    final property Impl.StandardRectangle fill: null
+    readonly property bool __fillShown: {
+        const centre = handle.x + handle.width / 2
+        const length = indicator.__fillFromRight ? background.x + background.width - centre : centre - background.x
+        return length > handle.width / 2
+    }
+    on__FillShownChanged: {
+        if (!indicator.__fillShown || indicator.fill)
+            return
+        // qmllint disable compiler
+        indicator.fill = Qt.createComponent("org.orvik.tamsel.impl", "SwitchIndicator.Fill", Component.PreferSynchronous,
+                                            indicator).createObject(indicator, {
+            track: background,
+            handle: handle,
+            fromRight: Qt.binding(() => indicator.__fillFromRight)
+        }) as Fill
+        // qmllint enable compiler
     }
 
     Impl.StandardRectangle {
         id: handle
 
+        // Over the fill, which is made after it.
+        z: 1
         readonly property bool __highlightBorder: {
             const control = indicator.control
             return !!control && (control.down || control.visualFocus || control.hovered)
@@ -130,11 +135,48 @@ Item {
             radius: handle.radius
         }
 
-        Impl.FocusRect {
-            baseRadius: handle.radius
-            visible: indicator.control?.visualFocus ?? false
+        // The focus ring, made the first time the switch has keyboard focus and kept:
+        // few switches ever have focus. From its type, so that no handle holds a
+        // component; a component's createObject has no final form to call.
+        final readonly property bool __visualFocus: indicator.control?.visualFocus ?? false
+        final property Impl.FocusRect focusRing: null
+        on__VisualFocusChanged: {
+            if (!handle.__visualFocus || handle.focusRing)
+                return
+            // qmllint disable compiler
+            handle.focusRing = Qt.createComponent("org.orvik.tamsel.impl", "FocusRect", Component.PreferSynchronous,
+                                                  handle).createObject(handle, {
+                baseRadius: Qt.binding(() => handle.radius),
+                visible: Qt.binding(() => handle.__visualFocus)
+            }) as Impl.FocusRect
+            // qmllint enable compiler
         }
 
         Component.onCompleted: handle.loaded = true
+    }
+
+    // Bound to the handle's centre, so it follows the handle's motion frame by frame.
+    // Geometry, not anchors: an application that mirrors its whole window would
+    // mirror the anchors a second time, on top of the mirrored visual position.
+    component Fill: Impl.StandardRectangle {
+        id: fillEffectRect
+
+        required property Impl.StandardRectangle track
+        required property Impl.StandardRectangle handle
+        required property bool fromRight
+        readonly property real __handleCentre: fillEffectRect.handle.x + fillEffectRect.handle.width / 2
+        // The indicator's colours, read through its theme.
+        readonly property Item __indicator: fillEffectRect.parent
+
+        x: fillEffectRect.fromRight ? fillEffectRect.__handleCentre : fillEffectRect.track.x
+        y: fillEffectRect.track.y
+        width: fillEffectRect.fromRight ? fillEffectRect.track.x + fillEffectRect.track.width - fillEffectRect.__handleCentre
+                                        : fillEffectRect.__handleCentre - fillEffectRect.track.x
+        height: fillEffectRect.track.height
+        visible: fillEffectRect.width > fillEffectRect.handle.width / 2
+        radius: fillEffectRect.height / 2
+        color: fillEffectRect.__indicator?.Tapestra.Theme.alternateBackgroundColor ?? "transparent"
+        border.width: Impl.Units.smallBorder
+        border.color: fillEffectRect.__indicator?.Tapestra.Theme.focusColor ?? "transparent"
     }
 }

@@ -53,6 +53,19 @@ Item {
         id: buttonComponent
         TabButton {}
     }
+    // An application's background that carries lines of its own, by the same names.
+    Component {
+        id: ownLinesButton
+        TabButton {
+            property bool rtl: false
+            LayoutMirroring.enabled: rtl
+            background: Rectangle {
+                id: ownBackground
+                property Rectangle leftSeparatorLine: Rectangle { parent: ownBackground; width: 2 }
+                property Rectangle rightSeparatorLine: Rectangle { parent: ownBackground; width: 3; visible: false }
+            }
+        }
+    }
     Component {
         id: ownContentButton
         TabButton {
@@ -72,6 +85,11 @@ Item {
             const bar = createTemporaryObject(barComponent, parentItem ?? viewParent, properties ?? {})
             verify(bar)
             return bar
+        }
+
+        // A line that exists and shows: a tab makes its lines the first time it draws attention.
+        function shown(line) {
+            return !!line && line.visible && line.opacity > 0
         }
 
         function test_positions_data() {
@@ -140,10 +158,11 @@ Item {
                 const middle = bar.itemAt(2) as TabButton
                 compare(middle.background.implicitHeight, 42)
                 compare(middle.height, 42)
-                const line = middle.background.leftSeparatorLine
-                compare(line.height, Math.min(42, Tapestra.Units.gridUnit))
+                verify(!shown(middle.background.leftSeparatorLine))
                 bar.currentIndex = 2
-                verify(line.height <= Tapestra.Units.gridUnit || animationsOff, "starts short: " + line.height)
+                const line = middle.background.leftSeparatorLine
+                if (!animationsOff)
+                    compare(line.height, Math.min(42, Tapestra.Units.gridUnit), "starts short")
                 tryCompare(line, "height", 42)
             } finally {
                 metrics.height = saved
@@ -212,9 +231,39 @@ Item {
                 if (i === data.index)
                     continue
                 const other = bar.itemAt(i) as TabButton
-                verify(!other.background.leftSeparatorLine.visible && !other.background.rightSeparatorLine.visible)
+                verify(!shown(other.background.leftSeparatorLine) && !shown(other.background.rightSeparatorLine))
                 compare(other.leftInset + other.rightInset, 0)
             }
+        }
+
+        // Only a tab that draws attention makes its lines; it keeps them. Made with the
+        // tab, they show its state at once.
+        function test_linesMadeWhenWanted() {
+            const bar = createBar()
+            const first = bar.itemAt(0) as TabButton
+            compare(first.background.children.length, 4)
+            const right = first.background.rightSeparatorLine
+            verify(right.visible)
+            compare(right.height, first.background.height)
+            compare(first.background.children[0].opacity, 1)
+            compareColor(first.background.children[0].color, buttonSet.Tapestra.Theme.focusColor, "checked at creation")
+            for (let i = 1; i < bar.count; ++i) {
+                const other = bar.itemAt(i) as TabButton
+                compare(other.background.children.length, 0)
+                compare(other.background.leftSeparatorLine, null)
+            }
+            const second = bar.itemAt(1) as TabButton
+            second.down = true
+            compare(second.background.children.length, 4)
+            const thick = second.background.children[0]
+            second.down = undefined
+            bar.currentIndex = 3
+            compare(second.background.children[0], thick, "kept")
+            tryCompare(thick, "opacity", 0)
+
+            const lone = createTemporaryObject(buttonComponent, viewParent, { text: "Free" })
+            compare(lone.background.children.length, 0)
+            compare(lone.leftInset, 0)
         }
 
         function test_outsideBar() {
@@ -237,21 +286,26 @@ Item {
             const bar = createBar()
             const first = bar.itemAt(0) as TabButton
             const third = bar.itemAt(2) as TabButton
+            tryCompare(first.background.children[0], "opacity", 1)
+            verify(!shown(third.background.leftSeparatorLine) && !shown(third.background.children[0]))
+
+            const started = Date.now()
+            bar.currentIndex = 2
+            // The lines are made as the tab is checked, in the look at rest they move from.
             const thick = third.background.children[0]
             const line = third.background.leftSeparatorLine
-            tryCompare(first.background.children[0], "opacity", 1)
-            compare(line.height, Math.min(third.background.height, Tapestra.Units.gridUnit))
-            verify(line.height < third.background.height)
-            compareColor(thick.color, Impl.Theme.separatorColor(), "unchecked highlight colour")
-
-            const heights = []
-            const colours = []
+            const heights = [line.height]
+            const colours = [Qt.color(thick.color)]
             const recordHeight = () => heights.push(line.height)
             const recordColour = () => colours.push(Qt.color(thick.color))
             line.heightChanged.connect(recordHeight)
             thick.colorChanged.connect(recordColour)
-            const started = Date.now()
-            bar.currentIndex = 2
+            if (!animationsOff) {
+                compare(line.height, Math.min(third.background.height, Tapestra.Units.gridUnit))
+                verify(line.height < third.background.height)
+                compareColor(thick.color, Impl.Theme.separatorColor(), "unchecked highlight colour")
+                compare(thick.opacity, 0)
+            }
 
             compare(first.background.color, Qt.color("transparent"))
             verify(!first.background.rightSeparatorLine.visible)
@@ -296,17 +350,17 @@ Item {
             const bar = createBar({ position: T.TabBar.Header }, root)
             const tab = bar.itemAt(1) as TabButton
             tab.hoverEnabled = true
-            const thick = tab.background.children[0]
+            const thick = () => tab.background.children[0]
             const barColour = Qt.color(grabImage(tab).pixel(Math.round(tab.width / 2), 0))
             compareColor(barColour, bar.background.color, "the bar shows through an unchecked tab")
             const lineColour = Impl.Theme.separatorColor()
             verify(!sameColor(barColour, lineColour))
             const between = c => !sameColor(c, barColour) && !sameColor(c, lineColour)
             mouseMove(tab, tab.width / 2, tab.height / 2)
-            const fadeIn = linePixels(tab, () => thick.opacity === 1)
+            const fadeIn = linePixels(tab, () => thick()?.opacity === 1)
             verify(fadeIn.some(between), "in-between pixels fading in: " + fadeIn)
             mouseMove(root, root.width - 2, root.height - 2)
-            const fadeOut = linePixels(tab, () => thick.opacity === 0)
+            const fadeOut = linePixels(tab, () => thick().opacity === 0)
             verify(fadeOut.some(between), "in-between pixels fading out: " + fadeOut)
         }
 
@@ -314,11 +368,12 @@ Item {
             const bar = createBar()
             const tab = bar.itemAt(1) as TabButton
             tab.hoverEnabled = true
-            const thick = tab.background.children[0]
-            const thin = tab.background.children[1]
-            compare(thick.opacity, 0)
+            // At rest a tab has no lines at all.
+            compare(tab.background.children.length, 0)
             mouseMove(tab, tab.width / 2, tab.height / 2)
             tryCompare(tab, "hovered", true)
+            const thick = tab.background.children[0]
+            const thin = tab.background.children[1]
             tryCompare(thick, "opacity", 1)
             compareColor(thick.color, Impl.Theme.separatorColor(), "hover colour")
             compare(thin.opacity, 0)
@@ -379,6 +434,25 @@ Item {
                 compare(tab.implicitWidth, tab.background.implicitHeight)
             else
                 verify(data.display === T.AbstractButton.TextBesideIcon || data.display === T.AbstractButton.TextUnderIcon)
+        }
+
+        // Insets follow the lines of any background that has them, and none without.
+        function test_ownLines_data() {
+            return [
+                { tag: "left to right", rtl: false, left: 2, right: 0 },
+                { tag: "right to left", rtl: true, left: 0, right: 2 },
+            ]
+        }
+
+        function test_ownLines(data) {
+            const tab = createTemporaryObject(ownLinesButton, root, { rtl: data.rtl })
+            compare(tab.leftInset, data.left)
+            compare(tab.rightInset, data.right)
+            tab.background.rightSeparatorLine.visible = true
+            compare(data.rtl ? tab.leftInset : tab.rightInset, 3)
+            tab.background = createTemporaryQmlObject("import QtQuick; Rectangle {}", testCase)
+            compare(tab.leftInset, 0)
+            compare(tab.rightInset, 0)
         }
 
         function test_ownContent_data() {

@@ -238,15 +238,18 @@ TestCase {
 
     function test_toolTipTruncatedContent() {
         const delegate = createTemporaryObject(truncatingDelegateComponent, testCase)
-        compare(delegate.ToolTip.delay, Tapestra.Units.toolTipDelay)
         verify(delegate.contentItem.truncated)
 
         // Hover shows the text, after the delay.
         mouseMove(delegate, 30, 10)
         verify(delegate.hovered)
+        compare(delegate.ToolTip.delay, Tapestra.Units.toolTipDelay)
         if (Tapestra.Units.toolTipDelay > 100)
             verify(!toolTipShown(delegate))
         verify(toolTipShowsAfterDelay(delegate))
+        // The tip follows the text while it shows.
+        delegate.text = "Another text far too long to fit into sixty pixels"
+        compare(delegate.ToolTip.toolTip.text, delegate.text)
         mouseMove(testCase, 300, 300)
         tryVerify(() => !delegate.ToolTip.toolTip.visible)
 

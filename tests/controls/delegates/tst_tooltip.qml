@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtQuick.Window
 import QtTest
 import org.orvik.tapestra as Tapestra
@@ -37,6 +38,12 @@ TestCase {
     Component {
         id: tipComponent
         ToolTip {}
+    }
+    Component {
+        id: dimmingTipComponent
+        ToolTip {
+            dim: true
+        }
     }
 
     // Measures a text the way a plain, unwrapped label lays it out.
@@ -261,6 +268,31 @@ TestCase {
         tip.open()
         tryCompare(tip, "opened", true)
         keyClick(Qt.Key_Escape)
+        tryCompare(tip, "visible", false)
+    }
+
+    // A tool tip that dims shows the style's layer behind it, whether it dims from
+    // the start or later, the modal kind for a modal one; one that does not dims nothing.
+    function test_dimLayers_data() {
+        return [
+            { tag: "dims from the start", component: dimmingTipComponent, change: {}, layer: "dim" },
+            { tag: "made modal", component: tipComponent, change: { modal: true }, layer: "modal" },
+            { tag: "made to dim", component: tipComponent, change: { dim: true }, layer: "dim" },
+            { tag: "modal, not dimming", component: tipComponent, change: { modal: true, dim: false }, layer: "" },
+            { tag: "plain", component: tipComponent, change: {}, layer: "" },
+        ]
+    }
+
+    function test_dimLayers(data) {
+        const tip = createTemporaryObject(data.component, anchorItem, { text: "Tip" })
+        for (const name in data.change)
+            tip[name] = data.change[name]
+        openAtOnce(tip)
+        const layers = tip.T.Overlay.overlay.children.filter(c => c instanceof Impl.OverlayDimBackground)
+        compare(layers.length, data.layer ? 1 : 0)
+        if (data.layer)
+            compare(layers[0] instanceof Impl.OverlayModalBackground, data.layer === "modal")
+        tip.close()
         tryCompare(tip, "visible", false)
     }
 }

@@ -56,10 +56,12 @@ PrimitiveTestCase {
         verify(FrameworkLayer.setUnit("shortDuration", savedShortDuration))
     }
 
-    // Children in drawing order: shadow, mark, focus ring.
+    // The shadow is the first child; the mark and the focus ring are made the first
+    // time the button is checked or has keyboard focus, so they may not exist yet.
     function shadowOf(indicator) { return indicator.children[0] }
-    function markOf(indicator) { return indicator.children[1] }
-    function focusRingOf(indicator) { return indicator.children[2] }
+    function markOf(indicator) { return indicator.__mark }
+    function focusRingOf(indicator) { return indicator.__focusRing }
+    function markShown(indicator) { return !!markOf(indicator)?.visible }
 
 
     function test_look() {
@@ -72,7 +74,12 @@ PrimitiveTestCase {
         compare(indicator.Tapestra.Theme.colorSet, Tapestra.Theme.Button)
         compare(indicator.Tapestra.Theme.inherit, false)
         compare(shadowOf(indicator).radius, 9)
+        // At rest: neither mark nor focus ring.
+        compare(indicator.children.length, 1)
+        control.forceActiveFocus(Qt.TabFocusReason)
         compare(focusRingOf(indicator).baseRadius, 9)
+        verify(focusRingOf(indicator).visible)
+        control.checked = true
         const mark = markOf(indicator)
         compareColor(mark.color, indicator.Tapestra.Theme.textColor, "mark")
         compare(mark.radius, mark.height / 2)
@@ -137,9 +144,9 @@ PrimitiveTestCase {
         compareColor(indicator.color, data.filled ? theme.alternateBackgroundColor : theme.backgroundColor, "fill")
         compareColor(indicator.border.color, data.focusBorder ? theme.focusColor : Impl.Theme.separatorColor(),
                      "border")
-        compare(focusRingOf(indicator).visible, !!data.focus)
+        compare(!!focusRingOf(indicator)?.visible, !!data.focus)
         compare(shadowOf(indicator).opacity, data.down ? 0 : 1)
-        compare(markOf(indicator).visible, !!data.checked)
+        compare(markShown(indicator), !!data.checked)
     }
 
     function test_shadow() {
@@ -155,7 +162,7 @@ PrimitiveTestCase {
         compare(indicator.control, null)
         compare(indicator.x, 0)
         compare(indicator.y, 0)
-        verify(!markOf(indicator).visible)
+        verify(!markShown(indicator))
     }
 
     // Created checked: full size at once. Checked later: grows from 0.8; unchecked: gone at once.
@@ -165,15 +172,14 @@ PrimitiveTestCase {
         // Siblings, and exclusive as radio buttons are.
         const second = createTemporaryObject(radioButton, testCase, { y: 50 })
         compare(markOf(first.indicator).scale, 1)
-        verify(markOf(first.indicator).visible)
-        compare(markOf(second.indicator).scale, 0.8)
-        verify(!markOf(second.indicator).visible)
+        verify(markShown(first.indicator))
+        verify(!markShown(second.indicator))
 
         second.checked = true
         verify(!first.checked)
-        verify(!markOf(first.indicator).visible)
+        verify(!markShown(first.indicator))
         compare(markOf(first.indicator).scale, 0.8)
-        verify(markOf(second.indicator).visible)
+        verify(markShown(second.indicator))
         // Growing: the scale animator writes the full size only when it ends.
         compare(markOf(second.indicator).scale, 0.8)
         tryCompare(markOf(second.indicator), "scale", 1)

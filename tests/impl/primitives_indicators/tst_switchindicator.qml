@@ -65,10 +65,12 @@ PrimitiveTestCase {
         Tapestra.Settings.hasTransientTouchInput = false
     }
 
-    // Children: track, fill, handle; the handle holds its shadow and focus ring.
+    // Children: track, handle, and the fill once the switch has been turned on (it
+    // lies under the handle); the handle holds its shadow and focus ring.
     function trackOf(indicator) { return indicator.children[0] }
-    function fillOf(indicator) { return indicator.children[1] }
-    function handleOf(indicator) { return indicator.children[2] }
+    function fillOf(indicator) { return indicator.fill }
+    function handleOf(indicator) { return indicator.children[1] }
+    function fillShown(indicator) { return !!fillOf(indicator)?.visible }
 
 
     function test_geometry() {
@@ -86,7 +88,11 @@ PrimitiveTestCase {
         const handle = handleOf(indicator)
         compare(Qt.size(handle.width, handle.height), Qt.size(18, 18))
         compare(handle.radius, 9)
+        compare(fillOf(indicator), null, "made once the switch is turned on")
+        control.checked = true
         const fill = fillOf(indicator)
+        verify(fill.visible)
+        verify(fill.z < handle.z, "under the handle")
         compare(fill.y, 3)
         compare(fill.height, 12)
         compare(fill.radius, 6)
@@ -128,7 +134,7 @@ PrimitiveTestCase {
         const handle = handleOf(indicator)
         const fill = fillOf(indicator)
         fuzzyCompare(handle.x, data.handleX, 1e-9)
-        compare(fill.visible, data.fill !== null)
+        compare(fillShown(indicator), data.fill !== null)
         if (data.fill) {
             fuzzyCompare(fill.x, data.fill[0], 1e-9)
             fuzzyCompare(fill.x + fill.width, data.fill[1], 1e-9)
@@ -146,7 +152,7 @@ PrimitiveTestCase {
         const control = createTemporaryObject(switchControl, testCase, { position: data.position })
         const indicator = control.indicator
         fuzzyCompare(handleOf(indicator).x, data.handleX, 1e-9)
-        compare(fillOf(indicator).visible, data.fill)
+        compare(fillShown(indicator), data.fill)
     }
 
     // After creation the handle glides, also under touch input, and the fill follows it.
@@ -206,7 +212,8 @@ PrimitiveTestCase {
         const indicator = control.indicator
         const handle = handleOf(indicator)
         const shadow = handle.children[0]
-        const focusRing = handle.children[1]
+        // Made the first time the switch has keyboard focus.
+        compare(handle.focusRing, null)
         if (data.checked)
             control.checked = true
         if (data.down)
@@ -223,8 +230,12 @@ PrimitiveTestCase {
         compare(shadow.opacity, data.down ? 0 : 1)
         compare(shadow.visible, !data.disabled)
         compare(shadow.radius, handle.radius)
-        compare(focusRing.visible, !!data.focus)
-        compare(focusRing.baseRadius, handle.radius)
+        compare(!!handle.focusRing?.visible, !!data.focus)
+        if (data.focus) {
+            compare(handle.focusRing.baseRadius, handle.radius)
+            control.focus = false
+            verify(!handle.focusRing.visible)
+        }
     }
 
     function test_borderAnimationDirection_data() {
@@ -262,7 +273,7 @@ PrimitiveTestCase {
         compare(indicator.control, null)
         compare(indicator.x, 0)
         compare(handleOf(indicator).x, 0)
-        verify(!fillOf(indicator).visible)
+        verify(!fillShown(indicator))
         verify(!handleOf(indicator).children[0].visible)
     }
 
@@ -274,6 +285,6 @@ PrimitiveTestCase {
         const handle = handleOf(indicator)
         compare(handle.width, 0)
         compare(handle.x, 0)
-        verify(!fillOf(indicator).visible)
+        verify(!fillShown(indicator))
     }
 }
