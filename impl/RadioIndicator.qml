@@ -52,7 +52,10 @@ Impl.StandardRectangle {
 
     color: indicator.__highlightBackground ? Tapestra.Theme.alternateBackgroundColor : Tapestra.Theme.backgroundColor
     border.width: Impl.Units.smallBorder
-    border.color: indicator.__highlightBorder ? Tapestra.Theme.focusColor : Impl.Theme.separatorColor()
+    // At rest the separator of its own Button colours: the window's separator hardly shows
+    // on the button fill of a dark scheme.
+    border.color: indicator.__highlightBorder ? Tapestra.Theme.focusColor
+                  : Impl.Theme.separatorColorHelper(Tapestra.Theme.backgroundColor, Tapestra.Theme.textColor, 0.3)
 
     // Into the highlight only (the gate's form: impl/README.md).
     Behavior on color {

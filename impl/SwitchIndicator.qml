@@ -63,7 +63,9 @@ Item {
         radius: background.height / 2
         color: indicator.Tapestra.Theme.backgroundColor
         border.width: Impl.Units.smallBorder
-        border.color: Impl.Theme.separatorColor()
+        // The separator of the track's own Button colours, as the check box's frame.
+        border.color: Impl.Theme.separatorColorHelper(indicator.Tapestra.Theme.backgroundColor,
+                                                      indicator.Tapestra.Theme.textColor, 0.3)
     }
 
     // The fill, made the first time the handle leaves the track's start far enough

@@ -48,6 +48,20 @@ Item {
     }
 
     Component {
+        id: radioButtonComponent
+        RadioButton {
+            text: "Unchecked"
+        }
+    }
+
+    Component {
+        id: switchComponent
+        Switch {
+            text: "Off"
+        }
+    }
+
+    Component {
         id: splitViewComponent
         SplitView {
             width: 200
@@ -168,16 +182,33 @@ Item {
             verify(lightestIn(image, made.pane, button.contentItem) > 0.75, "the label's pixels")
         }
 
-        // An unchecked box shows by its frame alone: it stands out from the box's fill and
-        // from the window behind, as in the light scheme.
-        function test_uncheckedCheckBoxFrame() {
-            const made = createInPane(checkBoxComponent)
+        // An unchecked toggle shows by its frame alone: it stands out from its fill and
+        // from the window behind, as in the light scheme. Points are on the indicator: the
+        // frame's middle left (check box, radio) or the track's top edge beyond the handle
+        // (switch, inset by a sixth of its height).
+        function test_uncheckedToggleFrame_data() {
+            return [
+                { tag: "CheckBox", component: checkBoxComponent,
+                  frame: i => [0.5, i.height / 2], fill: i => [i.width / 2, i.height / 2],
+                  outside: i => [-3, i.height / 2] },
+                { tag: "RadioButton", component: radioButtonComponent,
+                  frame: i => [0.5, i.height / 2], fill: i => [i.width / 2, i.height / 2],
+                  outside: i => [-3, i.height / 2] },
+                { tag: "Switch", component: switchComponent,
+                  frame: i => [i.width * 0.8, Math.floor(i.height / 6) + 0.5],
+                  fill: i => [i.width * 0.8, i.height / 2],
+                  outside: i => [i.width * 0.8, Math.floor(i.height / 6) - 2] },
+            ]
+        }
+
+        function test_uncheckedToggleFrame(data) {
+            const made = createInPane(data.component)
             const indicator = made.control.indicator
             const image = grabImage(made.pane)
-            const middle = indicator.height / 2
-            const frame = pixelAt(image, made.pane, indicator, 0.5, middle)
-            const fill = pixelAt(image, made.pane, indicator, indicator.width / 2, middle)
-            const outside = pixelAt(image, made.pane, indicator, -3, middle)
+            const at = point => pixelAt(image, made.pane, indicator, point[0], point[1])
+            const frame = at(data.frame(indicator))
+            const fill = at(data.fill(indicator))
+            const outside = at(data.outside(indicator))
             verify(contrast(frame, fill) >= 1.4, "frame " + frame + " on the fill " + fill)
             verify(contrast(frame, outside) >= 1.6, "frame " + frame + " on the window " + outside)
             verify(lightness(frame) > lightness(fill), "a light frame on the dark fill")

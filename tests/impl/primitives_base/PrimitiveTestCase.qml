@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import org.orvik.tamsel.impl as Impl
 
 // A test case with colour comparisons that tolerate the 8-bit rounding of colours.
 TestCase {
@@ -22,6 +23,11 @@ TestCase {
     function compareColor(actual, expected, message) {
         verify(sameColor(actual, expected),
                (message ?? "") + ": got " + Qt.color(actual) + ", expected " + Qt.color(expected))
+    }
+
+    // The frame of a toggle's indicator at rest: the separator of its own Button colours.
+    function toggleRestBorder(theme): color {
+        return Impl.Theme.separatorColorHelper(theme.backgroundColor, theme.textColor, 0.3)
     }
 
     // property may be a path such as "border.color".

@@ -101,11 +101,6 @@ PrimitiveTestCase {
         compareColor(checkmarkOf(indicator).color, indicator.Tapestra.Theme.textColor, "check mark")
     }
 
-    // The frame at rest: the Button set's separator of the box's own colours.
-    function restBorder(theme) {
-        return Impl.Theme.separatorColorHelper(theme.backgroundColor, theme.textColor, 0.3)
-    }
-
     function test_colors_data() {
         return [
             { tag: "unchecked", component: checkBox, filled: false, focusBorder: false },
@@ -135,7 +130,7 @@ PrimitiveTestCase {
         const indicator = control.indicator
         const theme = indicator.Tapestra.Theme
         verify(!sameColor(theme.backgroundColor, theme.alternateBackgroundColor))
-        verify(!sameColor(theme.focusColor, restBorder(theme)))
+        verify(!sameColor(theme.focusColor, toggleRestBorder(theme)))
         if (data.checkState !== undefined)
             control.checkState = data.checkState
         if (data.checked)
@@ -155,7 +150,7 @@ PrimitiveTestCase {
         compare(indicator.highlightBackground, data.filled)
         compare(indicator.highlightBorder, data.focusBorder)
         compareColor(indicator.color, data.filled ? theme.alternateBackgroundColor : theme.backgroundColor, "fill")
-        compareColor(indicator.border.color, data.focusBorder ? theme.focusColor : restBorder(theme), "border")
+        compareColor(indicator.border.color, data.focusBorder ? theme.focusColor : toggleRestBorder(theme), "border")
         // The ring shows with keyboard focus only; the shadow vanishes while down.
         compare(focusRingOf(indicator).visible, !!data.focus)
         compare(shadowOf(indicator).opacity, data.down ? 0 : 1)
@@ -326,7 +321,7 @@ PrimitiveTestCase {
         const indicator = control.indicator
         const theme = indicator.Tapestra.Theme
         const normalFill = theme.backgroundColor
-        const normalBorder = restBorder(theme)
+        const normalBorder = toggleRestBorder(theme)
         // A box checked once by hand has its cover; it then follows the fill.
         const checkState = control.checkState
         control.checkState = Qt.Checked

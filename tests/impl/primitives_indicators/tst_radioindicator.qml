@@ -130,7 +130,7 @@ PrimitiveTestCase {
         const indicator = control.indicator
         const theme = indicator.Tapestra.Theme
         verify(!sameColor(theme.backgroundColor, theme.alternateBackgroundColor))
-        verify(!sameColor(theme.focusColor, Impl.Theme.separatorColor()))
+        verify(!sameColor(theme.focusColor, toggleRestBorder(theme)))
         if (data.checked)
             control.checked = true
         if (data.down)
@@ -142,7 +142,7 @@ PrimitiveTestCase {
         if (data.focus)
             control.forceActiveFocus(Qt.TabFocusReason)
         compareColor(indicator.color, data.filled ? theme.alternateBackgroundColor : theme.backgroundColor, "fill")
-        compareColor(indicator.border.color, data.focusBorder ? theme.focusColor : Impl.Theme.separatorColor(),
+        compareColor(indicator.border.color, data.focusBorder ? theme.focusColor : toggleRestBorder(theme),
                      "border")
         compare(!!focusRingOf(indicator)?.visible, !!data.focus)
         compare(shadowOf(indicator).opacity, data.down ? 0 : 1)
@@ -203,7 +203,7 @@ PrimitiveTestCase {
         const indicator = control.indicator
         const theme = indicator.Tapestra.Theme
         const normalFill = theme.backgroundColor
-        const normalBorder = Impl.Theme.separatorColor()
+        const normalBorder = toggleRestBorder(theme)
         if (data.hover)
             mouseMove(control, 150, 20)
         else

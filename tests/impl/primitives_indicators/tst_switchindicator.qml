@@ -84,7 +84,7 @@ PrimitiveTestCase {
         compare(Qt.rect(track.x, track.y, track.width, track.height), Qt.rect(3, 3, 30, 12))
         compare(track.radius, 6)
         compareColor(track.color, indicator.Tapestra.Theme.backgroundColor, "track")
-        compareColor(track.border.color, Impl.Theme.separatorColor(), "track border")
+        compareColor(track.border.color, toggleRestBorder(indicator.Tapestra.Theme), "track border")
         const handle = handleOf(indicator)
         compare(Qt.size(handle.width, handle.height), Qt.size(18, 18))
         compare(handle.radius, 9)
