@@ -142,6 +142,35 @@ QtObject {
         }
     }
 
+    // The soft shadow of popups, made inside MediumShadow (or LargeShadow) while it
+    // shows; the loader sizes it and holds its radius and reach.
+    readonly property Component shadowComponent: Component {
+        Tapestra.ShadowedRectangle {
+            id: shadowItem
+
+            readonly property Impl.MediumShadow __loader: shadowItem.parent as Impl.MediumShadow
+
+            radius: shadowItem.__loader?.radius ?? 0
+            color: "transparent"
+            shadow.color: "#33000000" // black at 20%
+            shadow.size: shadowItem.__loader?.__shadowSize ?? 0
+            shadow.yOffset: shadowItem.__loader?.__shadowYOffset ?? 0
+            opacity: shadowItem.__loader?.opacity ?? 1
+
+            Behavior on opacity {
+                OpacityAnimator {
+                    duration: Tapestra.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
+        }
+    }
+
+    // The shadow of a menu, loaded only where the menu is not a window of its own.
+    readonly property Component largeShadowComponent: Component {
+        Impl.LargeShadow {}
+    }
+
     // A tool button's background, made only once the button draws attention; it
     // fills the holder that stands in for it.
     readonly property Component buttonBackgroundComponent: Component {
