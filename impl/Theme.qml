@@ -171,6 +171,27 @@ QtObject {
         Impl.LargeShadow {}
     }
 
+    // The line between a scroll bar that is always on and its content, made inside
+    // the bar's background while that policy holds. Along the edge that faces the
+    // content: the left of a vertical bar, or its right in a mirrored layout, and
+    // the top of a horizontal one.
+    readonly property Component scrollBarSeparatorComponent: Component {
+        Tapestra.Separator {
+            id: separator
+
+            // Inside the loader of the bar's background.
+            readonly property Item __background: separator.parent?.parent ?? null
+            readonly property T.ScrollBar __bar: separator.__background?.parent as T.ScrollBar
+            readonly property bool __vertical: separator.__bar?.orientation === Qt.Vertical
+
+            weight: Tapestra.Separator.Weight.Light
+            x: separator.__vertical && !!separator.__bar?.mirrored ? (separator.__background?.width ?? 0) - separator.width
+                                                                   : 0
+            width: separator.__vertical ? separator.implicitWidth : (separator.__background?.width ?? 0)
+            height: separator.__vertical ? (separator.__background?.height ?? 0) : separator.implicitHeight
+        }
+    }
+
     // A tool button's background, made only once the button draws attention; it
     // fills the holder that stands in for it.
     readonly property Component buttonBackgroundComponent: Component {
