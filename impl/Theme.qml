@@ -192,6 +192,32 @@ QtObject {
         }
     }
 
+    // The inner rectangle of a list row, made inside its DelegateBackground while the
+    // row is highlighted, pressed, hovered or focused. Inset by the paddings, split so
+    // that consecutive rows' inner rectangles are one padding apart.
+    readonly property Component delegateInnerComponent: Component {
+        Impl.StandardRectangle {
+            id: inner
+
+            readonly property Impl.DelegateBackground __background: inner.parent?.parent as Impl.DelegateBackground
+            readonly property real __horizontalPadding: inner.__background?.horizontalPadding ?? 0
+            readonly property real __verticalPadding: inner.__background?.verticalPadding ?? 0
+            readonly property real __top: Math.ceil(inner.__verticalPadding / 2)
+            readonly property bool __highlight: !!inner.__background?.highlight
+
+            x: inner.__horizontalPadding
+            y: inner.__top
+            width: (inner.__background?.width ?? 0) - 2 * inner.__horizontalPadding
+            height: (inner.__background?.height ?? 0) - inner.__top - Math.floor(inner.__verticalPadding / 2)
+            radius: inner.__background?.cornerRadius ?? 0
+            color: inner.__highlight ? inner.__background?.highlightColor ?? "transparent"
+                                     : inner.__background?.hoverColor ?? "transparent"
+            border.width: 1
+            border.color: inner.__highlight ? inner.__background?.highlightColor ?? "transparent"
+                                            : inner.__background?.__theme?.hoverColor ?? "transparent"
+        }
+    }
+
     // A tool button's background, made only once the button draws attention; it
     // fills the holder that stands in for it.
     readonly property Component buttonBackgroundComponent: Component {
