@@ -2,8 +2,8 @@ import QtQuick
 import org.orvik.tamsel.impl as Impl
 
 // A soft shadow under popups; it holds its shadowed rectangle only while shown.
-// It spans its parent by geometry, and the rectangle comes from the one shared
-// component: a closed popup pays for the loader alone.
+// The rectangle comes from the one shared component and spans the loader's
+// parent by its own geometry: a closed popup pays for the loader alone.
 Loader {
     id: shadowLoader
 
@@ -12,8 +12,6 @@ Loader {
     final property real __shadowSize: 9
     final property real __shadowYOffset: 2
 
-    width: shadowLoader.parent?.width ?? 0
-    height: shadowLoader.parent?.height ?? 0
     z: -1
     active: shadowLoader.visible
     sourceComponent: Impl.Theme.shadowComponent

@@ -143,13 +143,17 @@ QtObject {
     }
 
     // The soft shadow of popups, made inside MediumShadow (or LargeShadow) while it
-    // shows; the loader sizes it and holds its radius and reach.
+    // shows; the loader holds its radius and reach.
     readonly property Component shadowComponent: Component {
         Tapestra.ShadowedRectangle {
             id: shadowItem
 
             readonly property Impl.MediumShadow __loader: shadowItem.parent as Impl.MediumShadow
+            // The shadowed shape, which the loader does not size itself to.
+            readonly property Item __shape: shadowItem.__loader?.parent ?? null
 
+            width: shadowItem.__shape?.width ?? 0
+            height: shadowItem.__shape?.height ?? 0
             radius: shadowItem.__loader?.radius ?? 0
             color: "transparent"
             shadow.color: "#33000000" // black at 20%
