@@ -46,9 +46,11 @@ T.ScrollBar {
 
         visible: control.policy === T.ScrollBar.AlwaysOn
 
+        // On the right of a mirrored vertical bar, next to its content.
         Loader {
             id: line
 
+            x: control.orientation === Qt.Vertical && control.mirrored ? background.width - line.width : 0
             active: control.policy === T.ScrollBar.AlwaysOn
             sourceComponent: Impl.Theme.scrollBarSeparatorComponent
         }

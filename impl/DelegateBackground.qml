@@ -68,8 +68,12 @@ Impl.StandardRectangle {
 
     // The inner rectangle is made only while it shows a look: an idle row draws its
     // colour alone and carries no inner rectangle or border for it.
+    // Hidden while idle, as it has no size then.
     Loader {
+        id: innerLoader
+
         active: background.highlight || background.__hoverLook
+        visible: innerLoader.active
         sourceComponent: Impl.Theme.delegateInnerComponent
     }
 }

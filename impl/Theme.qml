@@ -176,9 +176,8 @@ QtObject {
     }
 
     // The line between a scroll bar that is always on and its content, made inside
-    // the bar's background while that policy holds. Along the edge that faces the
-    // content: the left of a vertical bar, or its right in a mirrored layout, and
-    // the top of a horizontal one.
+    // the bar's background while that policy holds: down a vertical bar, along the
+    // top of a horizontal one. The loader places it on the side of the content.
     readonly property Component scrollBarSeparatorComponent: Component {
         Tapestra.Separator {
             id: separator
@@ -189,8 +188,6 @@ QtObject {
             readonly property bool __vertical: separator.__bar?.orientation === Qt.Vertical
 
             weight: Tapestra.Separator.Weight.Light
-            x: separator.__vertical && !!separator.__bar?.mirrored ? (separator.__background?.width ?? 0) - separator.width
-                                                                   : 0
             width: separator.__vertical ? separator.implicitWidth : (separator.__background?.width ?? 0)
             height: separator.__vertical ? (separator.__background?.height ?? 0) : separator.implicitHeight
         }

@@ -184,7 +184,7 @@ PopupTestCase {
         if (data.own)
             bar.LayoutMirroring.enabled = true
         const line = separatorOf(bar)
-        compare(line.x, bar.width - 1)
+        compare(line.mapToItem(bar, 0, 0).x, bar.width - 1)
         compare(line.height, 200)
         compare(bar.leftPadding, mediumSpacing + 1, "the padding rule does not mirror")
     }
