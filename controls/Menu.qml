@@ -172,13 +172,13 @@ T.Menu {
         border.width: Impl.Units.smallBorder
 
         // A menu in a window of its own gets no shadow: the window would cut it off.
-        // The loader spans the background so that the shadow can follow its edges.
+        // The loader spans the background so that the shadow can follow its edges;
+        // the shadow's default radius is the background's.
         Loader {
-            anchors.fill: parent
+            width: backgroundRect.width
+            height: backgroundRect.height
             active: control.popupType === T.Popup.Item
-            sourceComponent: Impl.LargeShadow {
-                radius: backgroundRect.radius
-            }
+            sourceComponent: Impl.Theme.largeShadowComponent
         }
     }
 }

@@ -33,27 +33,26 @@ T.ScrollBar {
     }
 
     // Only a bar that is always on keeps a line between itself and the content.
-    // The background draws nothing of its own: a plain item holds the line.
+    // The background draws nothing of its own: it loads the line while that policy
+    // holds, so that other bars carry none.
     background: DefaultBackground {}
 
     // The default part, with its ids: see README.md (deferred parts).
     component DefaultBackground: Item {
+        id: background
+
         // The separator's room, read by the bar's left padding.
-        final readonly property int separatorThickness: separator.thickness
+        final readonly property int separatorThickness: background.visible ? Math.min(line.width, line.height) : 0
 
         visible: control.policy === T.ScrollBar.AlwaysOn
 
-        // Along the edge that faces the content: the left of a vertical bar, or its
-        // right in a mirrored layout, and the top of a horizontal one.
-        Tapestra.Separator {
-            id: separator
+        // On the right of a mirrored vertical bar, next to its content.
+        Loader {
+            id: line
 
-            property int thickness: separator.parent.visible ? Math.min(separator.width, separator.height) : 0
-
-            weight: Tapestra.Separator.Weight.Light
-            x: control.orientation === Qt.Vertical && control.mirrored ? separator.parent.width - separator.width : 0
-            width: control.orientation === Qt.Vertical ? separator.implicitWidth : separator.parent.width
-            height: control.orientation === Qt.Vertical ? separator.parent.height : separator.implicitHeight
+            x: control.orientation === Qt.Vertical && control.mirrored ? background.width - line.width : 0
+            active: control.policy === T.ScrollBar.AlwaysOn
+            sourceComponent: Impl.Theme.scrollBarSeparatorComponent
         }
     }
 }

@@ -12,12 +12,12 @@ Impl.StandardRectangle {
 
     // The background shows its control's colours, so it reads the control's theme
     // rather than attaching one of its own to every row.
-    readonly property Tapestra.Theme __theme: background.control ? background.control.Tapestra.Theme
+    final readonly property Tapestra.Theme __theme: background.control ? background.control.Tapestra.Theme
                                                                  : background.Tapestra.Theme
 
     // Bindings read each object once: every property read is a lookup that the
     // binding also registers as a dependency, and a list has many rows.
-    readonly property bool highlight: {
+    final readonly property bool highlight: {
         const control = background.control
         return !!control && (control.highlighted || control.down)
     }
@@ -32,11 +32,11 @@ Impl.StandardRectangle {
             return true
         return background.__theme.useAlternateBackgroundColor && background.__contextIndex() % 2 === 1
     }
-    readonly property color hoverColor: {
+    final readonly property color hoverColor: {
         const hoverColor = background.__theme.hoverColor
         return Qt.rgba(hoverColor.r, hoverColor.g, hoverColor.b, 0.3)
     }
-    readonly property color highlightColor: background.__theme.highlightColor
+    final readonly property color highlightColor: background.__theme.highlightColor
     readonly property color normalColor: background.useAlternatingColors ? background.__theme.alternateBackgroundColor
                                                                          : background.__theme.backgroundColor
     // Focus given by a view moving its current item also shows, not only keyboard focus.
@@ -46,11 +46,11 @@ Impl.StandardRectangle {
                              || (control.activeFocus && control.focusReason === Qt.OtherFocusReason))
     }
 
-    property real horizontalPadding: Tapestra.Units.smallSpacing
-    property real verticalPadding: Tapestra.Units.smallSpacing
-    property real cornerRadius: Impl.Units.smallRadius
+    final property real horizontalPadding: Tapestra.Units.smallSpacing
+    final property real verticalPadding: Tapestra.Units.smallSpacing
+    final property real cornerRadius: Impl.Units.smallRadius
 
-    readonly property bool __hoverLook: !!background.control?.hovered || background.reallyFocus
+    final readonly property bool __hoverLook: !!background.control?.hovered || background.reallyFocus
 
     // A view puts row and index into its delegate's context (outside a view they are
     // absent: -1). Names in a context have no type the compiler could know, so they are
@@ -66,26 +66,14 @@ Impl.StandardRectangle {
 
     color: background.normalColor
 
-    // Inset by the paddings, by geometry rather than an anchors object per row.
-    // Split so that consecutive delegates' inner rectangles are one padding apart.
-    Impl.StandardRectangle {
-        id: inner
+    // The inner rectangle is made only while it shows a look: an idle row draws its
+    // colour alone and carries no inner rectangle or border for it.
+    // Hidden while idle, as it has no size then.
+    Loader {
+        id: innerLoader
 
-        readonly property real __top: Math.ceil(background.verticalPadding / 2)
-
-        x: background.horizontalPadding
-        y: inner.__top
-        width: background.width - 2 * background.horizontalPadding
-        height: background.height - inner.__top - Math.floor(background.verticalPadding / 2)
-        radius: background.cornerRadius
-        // Idle, it has the row's colour and a transparent border: nothing to draw.
-        visible: background.highlight || background.__hoverLook
-        color: background.highlight ? background.highlightColor
-             : background.__hoverLook ? background.hoverColor
-             : background.normalColor
-        border.width: 1
-        border.color: background.highlight ? background.highlightColor
-                    : background.__hoverLook ? background.__theme.hoverColor
-                    : "transparent"
+        active: background.highlight || background.__hoverLook
+        visible: innerLoader.active
+        sourceComponent: Impl.Theme.delegateInnerComponent
     }
 }

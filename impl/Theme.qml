@@ -142,6 +142,83 @@ QtObject {
         }
     }
 
+    // The soft shadow of popups, made inside MediumShadow (or LargeShadow) while it
+    // shows; the loader holds its radius and reach.
+    readonly property Component shadowComponent: Component {
+        Tapestra.ShadowedRectangle {
+            id: shadowItem
+
+            readonly property Impl.MediumShadow __loader: shadowItem.parent as Impl.MediumShadow
+            // The shadowed shape, which the loader does not size itself to.
+            readonly property Item __shape: shadowItem.__loader?.parent ?? null
+
+            width: shadowItem.__shape?.width ?? 0
+            height: shadowItem.__shape?.height ?? 0
+            radius: shadowItem.__loader?.radius ?? 0
+            color: "transparent"
+            shadow.color: "#33000000" // black at 20%
+            shadow.size: shadowItem.__loader?.__shadowSize ?? 0
+            shadow.yOffset: shadowItem.__loader?.__shadowYOffset ?? 0
+            opacity: shadowItem.__loader?.opacity ?? 1
+
+            Behavior on opacity {
+                OpacityAnimator {
+                    duration: Tapestra.Units.shortDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
+        }
+    }
+
+    // The shadow of a menu, loaded only where the menu is not a window of its own.
+    readonly property Component largeShadowComponent: Component {
+        Impl.LargeShadow {}
+    }
+
+    // The line between a scroll bar that is always on and its content, made inside
+    // the bar's background while that policy holds: down a vertical bar, along the
+    // top of a horizontal one. The loader places it on the side of the content.
+    readonly property Component scrollBarSeparatorComponent: Component {
+        Tapestra.Separator {
+            id: separator
+
+            // Inside the loader of the bar's background.
+            readonly property Item __background: separator.parent?.parent ?? null
+            readonly property T.ScrollBar __bar: separator.__background?.parent as T.ScrollBar
+            readonly property bool __vertical: separator.__bar?.orientation === Qt.Vertical
+
+            weight: Tapestra.Separator.Weight.Light
+            width: separator.__vertical ? separator.implicitWidth : (separator.__background?.width ?? 0)
+            height: separator.__vertical ? (separator.__background?.height ?? 0) : separator.implicitHeight
+        }
+    }
+
+    // The inner rectangle of a list row, made inside its DelegateBackground while the
+    // row is highlighted, pressed, hovered or focused. Inset by the paddings, split so
+    // that consecutive rows' inner rectangles are one padding apart.
+    readonly property Component delegateInnerComponent: Component {
+        Impl.StandardRectangle {
+            id: inner
+
+            readonly property Impl.DelegateBackground __background: inner.parent?.parent as Impl.DelegateBackground
+            readonly property real __horizontalPadding: inner.__background?.horizontalPadding ?? 0
+            readonly property real __verticalPadding: inner.__background?.verticalPadding ?? 0
+            readonly property real __top: Math.ceil(inner.__verticalPadding / 2)
+            readonly property bool __highlight: !!inner.__background?.highlight
+
+            x: inner.__horizontalPadding
+            y: inner.__top
+            width: (inner.__background?.width ?? 0) - 2 * inner.__horizontalPadding
+            height: (inner.__background?.height ?? 0) - inner.__top - Math.floor(inner.__verticalPadding / 2)
+            radius: inner.__background?.cornerRadius ?? 0
+            color: inner.__highlight ? inner.__background?.highlightColor ?? "transparent"
+                                     : inner.__background?.hoverColor ?? "transparent"
+            border.width: 1
+            border.color: inner.__highlight ? inner.__background?.highlightColor ?? "transparent"
+                                            : inner.__background?.__theme?.hoverColor ?? "transparent"
+        }
+    }
+
     // A tool button's background, made only once the button draws attention; it
     // fills the holder that stands in for it.
     readonly property Component buttonBackgroundComponent: Component {

@@ -29,8 +29,9 @@ PopupTestCase {
         return bar
     }
 
+    // The line the background loads while the bar is always on.
     function separatorOf(bar) {
-        return bar.background.children[0]
+        return (bar.background.children[0] as Loader).item
     }
 
     // Thickness: the groove, the padding on both sides and, for a bar that is
@@ -101,7 +102,7 @@ PopupTestCase {
         const line = separatorOf(bar)
         compare(line.weight, Tapestra.Separator.Weight.Light)
         compare(line.visible, true)
-        compare(line.thickness, 1)
+        compare(bar.background.separatorThickness, 1)
         compare(Qt.rect(line.x, line.y, line.width, line.height),
                 vertical ? Qt.rect(0, 0, 1, 200) : Qt.rect(0, 0, 200, 1))
         // Only pixels show it drawn: the line's colour at the edge, nothing beside it.
@@ -133,7 +134,8 @@ PopupTestCase {
         compare(bar.visible, data.visible)
         compare(bar.contentItem.visible, data.visible)
         compare(bar.background.visible, data.line)
-        compare(separatorOf(bar).thickness, data.line ? 1 : 0)
+        compare(bar.background.separatorThickness, data.line ? 1 : 0)
+        compare(!!separatorOf(bar), data.policy === ScrollBar.AlwaysOn, "the line exists while the bar is always on")
         compare(bar.leftPadding, mediumSpacing + (data.line ? 1 : 0))
         // And back: a bar whose content grows shows again.
         bar.size = 0.5
@@ -182,7 +184,7 @@ PopupTestCase {
         if (data.own)
             bar.LayoutMirroring.enabled = true
         const line = separatorOf(bar)
-        compare(line.x, bar.width - 1)
+        compare(line.mapToItem(bar, 0, 0).x, bar.width - 1)
         compare(line.height, 200)
         compare(bar.leftPadding, mediumSpacing + 1, "the padding rule does not mirror")
     }

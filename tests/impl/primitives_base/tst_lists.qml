@@ -154,14 +154,17 @@ Item {
             verify(FrameworkLayer.setUnit("shortDuration", savedDuration))
         }
 
+        // The inner rectangle, made only while the row shows a look.
         function inner(background) {
-            return background.children[0]
+            return (background.children[0] as Loader).item
         }
 
         function test_delegateGeometry() {
             verify(FrameworkLayer.setUnit("smallSpacing", 4))
             const control = createTemporaryObject(delegate, root)
             const background = control.background
+            compare(inner(background), null, "no inner rectangle at rest")
+            control.highlighted = true
             const rect = inner(background)
             compare(Qt.rect(rect.x, rect.y, rect.width, rect.height), Qt.rect(4, 2, 192, 36))
             compare(rect.radius, Impl.Units.smallRadius)
@@ -204,8 +207,15 @@ Item {
             const colors = { normal: t.backgroundColor, hover: withAlpha(t.hoverColor, 0.3),
                              hoverBorder: t.hoverColor, highlight: t.highlightColor, transparent: "transparent" }
             compareColor(background.color, colors.normal, "outer")
+            // Idle, the row shows its own colour alone: no inner rectangle is made.
+            if (data.fill === "normal") {
+                compare(inner(background), null, "idle look")
+                return
+            }
+            verify(inner(background).visible)
             compareColor(inner(background).color, colors[data.fill], "inner fill")
             compareColor(inner(background).border.color, colors[data.border], "inner border")
+            compare(inner(background).border.width, 1)
         }
 
         function test_tableRows_data() {
@@ -266,7 +276,7 @@ Item {
             compare(background.control, null)
             compare(background.highlight, false)
             compare(background.useAlternatingColors, false)
-            compareColor(inner(background).border.color, "transparent", "idle look")
+            compare(inner(background), null, "idle look")
             compare(host.menuBackground.control, null)
             compare(host.menuBackground.item, null)
             compare(host.menuBackground.isInListView, false)
