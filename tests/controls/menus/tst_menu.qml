@@ -397,7 +397,8 @@ Item {
 
         function test_mnemonicEnabled(data) {
             const item = createTemporaryObject(itemComponent, root, { text: data.text })
-            compare(shortcutOf(item).enabled, data.enabled)
+            const shortcut = shortcutOf(item)
+            compare(shortcut?.enabled ?? false, data.enabled)
             compare(item.Tapestra.MnemonicData.controlType, Tapestra.MnemonicData.MenuItem)
             compare(item.Tapestra.MnemonicData.label, data.text)
         }
