@@ -175,6 +175,16 @@ Item {
             compare(item.Tapestra.MnemonicData.label, data.text)
         }
 
+        // An item without a text has nothing to fire and holds no Shortcut; it makes
+        // one once a text gives it a letter.
+        function test_mnemonicShortcutMadeWithText() {
+            const item = createTemporaryObject(itemComponent, root)
+            compare(shortcutOf(item), null)
+            item.text = "Mnemonic"
+            tryVerify(() => String(item.Tapestra.MnemonicData.sequence) !== "", 2000)
+            compare(String(shortcutOf(item).sequence), String(item.Tapestra.MnemonicData.sequence))
+        }
+
         function test_mnemonicFires() {
             const item = createTemporaryObject(itemComponent, root, { text: "Window" })
             let clicks = 0
