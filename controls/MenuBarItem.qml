@@ -24,13 +24,12 @@ T.MenuBarItem {
     Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.MenuItem
     Tapestra.MnemonicData.label: text
 
-    // A disabled or hidden item has no sequence, so its mnemonic does nothing.
-    // An explicit "&x" in the text is left to the template's own mnemonic handling;
-    // "&&" stands for a literal ampersand and names no mnemonic.
-    Shortcut {
-        sequence: controlRoot.Tapestra.MnemonicData.sequence
-        enabled: controlRoot.text.indexOf("&") < 0 || !/(^|[^&])(&&)*&[^&]/.test(controlRoot.text)
-        onActivated: controlRoot.clicked()
+    // The mnemonic's shortcut (Impl.Theme), made at the first
+    // sequence the control is given (the first change of an empty one).
+    final property Shortcut __mnemonicShortcut: null
+    Tapestra.MnemonicData.onSequenceChanged: {
+        if (!controlRoot.__mnemonicShortcut)
+            controlRoot.__mnemonicShortcut = Impl.Theme.createMnemonicShortcut(controlRoot, Impl.Theme.MnemonicAction.Click)
     }
 
     contentItem: Label {

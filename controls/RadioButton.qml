@@ -29,13 +29,12 @@ T.RadioButton {
     Tapestra.MnemonicData.controlType: Tapestra.MnemonicData.ActionElement
     Tapestra.MnemonicData.label: text
 
-    // A disabled or hidden control has no sequence, so its mnemonic does nothing.
-    // An explicit "&x" in the text is left to the template's own mnemonic handling;
-    // "&&" stands for a literal ampersand and names no mnemonic.
-    Shortcut {
-        sequence: control.Tapestra.MnemonicData.sequence
-        enabled: control.text.indexOf("&") < 0 || !/(^|[^&])(&&)*&[^&]/.test(control.text)
-        onActivated: control.checked = true
+    // The mnemonic's shortcut (Impl.Theme), made at the first
+    // sequence the control is given (the first change of an empty one).
+    final property Shortcut __mnemonicShortcut: null
+    Tapestra.MnemonicData.onSequenceChanged: {
+        if (!control.__mnemonicShortcut)
+            control.__mnemonicShortcut = Impl.Theme.createMnemonicShortcut(control, Impl.Theme.MnemonicAction.Check)
     }
 
     indicator: Impl.RadioIndicator {

@@ -42,12 +42,7 @@ T.TextArea {
     // Fingers select whole words.
     mouseSelectionMode: Tapestra.Settings.tabletMode ? TextEdit.SelectWords : TextEdit.SelectCharacters
 
-    cursorDelegate: Component {
-        Impl.CursorDelegate {
-            target: control
-            visible: control.activeFocus && !control.readOnly && control.selectionStart === control.selectionEnd
-        }
-    }
+    cursorDelegate: Impl.Theme.cursorDelegateComponent
 
     // Losing focus unloads the text-actions bar; in tablet mode gaining it loads
     // the bar, closed, so that a selection can open it at once.

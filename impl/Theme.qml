@@ -12,7 +12,8 @@ import org.orvik.tamsel.impl as Impl
 // theme and kept, and a call only reads the kept colour (and follows it).
 //
 // It also keeps components that every control would otherwise hold one of (the
-// content's icon and label, the focus rings, a tool button's late background): one for the whole application
+// content's icon and label, the focus rings, a tool button's late background, the
+// mnemonic shortcuts, the text cursor): one for the whole application
 // instead of an object a control. What they make reads nothing of the context
 // they are declared in, only its parents.
 QtObject {
@@ -103,6 +104,74 @@ QtObject {
                     duration: Tapestra.Units.shortDuration
                 }
             }
+        }
+    }
+
+    // What firing a control's mnemonic does.
+    enum MnemonicAction {
+        Click,
+        Toggle,
+        Check,
+        // Toggles while the control is checkable, clicks otherwise.
+        ToggleOrClick
+    }
+
+    // A labelled control's mnemonic shortcut, made by the control once it is first
+    // given a sequence and then kept: a control without a text or without a letter
+    // holds none. A disabled or hidden control has no sequence, so its mnemonic does
+    // nothing. An explicit "&x" in the text is left to the template's own mnemonic
+    // handling; "&&" stands for a literal ampersand and names no mnemonic.
+    readonly property Component mnemonicShortcutComponent: Component {
+        Shortcut {
+            id: mnemonicShortcut
+
+            required property T.AbstractButton control
+            required property int action
+
+            sequence: mnemonicShortcut.control.Tapestra.MnemonicData.sequence
+            enabled: mnemonicShortcut.control.text.indexOf("&") < 0
+                     || !/(^|[^&])(&&)*&[^&]/.test(mnemonicShortcut.control.text)
+            // The control comes as the template type, whose functions are not final:
+            // there is no typed call. It runs only when the mnemonic fires.
+            // qmllint disable compiler
+            onActivated: {
+                const target = mnemonicShortcut.control
+                switch (mnemonicShortcut.action) {
+                case Impl.Theme.MnemonicAction.Toggle:
+                    target.toggle()
+                    break
+                case Impl.Theme.MnemonicAction.Check:
+                    target.checked = true
+                    break
+                case Impl.Theme.MnemonicAction.ToggleOrClick:
+                    if (target.checkable)
+                        target.toggle()
+                    else
+                        target.clicked()
+                    break
+                default:
+                    target.clicked()
+                }
+            }
+            // qmllint enable compiler
+        }
+    }
+
+    // Component's createObject is not final: no typed call. Runs once for a control.
+    // qmllint disable compiler
+    function createMnemonicShortcut(control: T.AbstractButton, action: int): Shortcut {
+        return theme.mnemonicShortcutComponent.createObject(control, { control: control, action: action }) as Shortcut
+    }
+    // qmllint enable compiler
+
+    // The text cursor of TextField and TextArea: the text item makes it as its own child.
+    readonly property Component cursorDelegateComponent: Component {
+        Impl.CursorDelegate {
+            id: textCursor
+
+            target: textCursor.parent
+            visible: textCursor.targetActiveFocus && !textCursor.readOnly
+                     && textCursor.selectionStart === textCursor.selectionEnd
         }
     }
 

@@ -77,13 +77,15 @@ TestCase {
         return createTemporaryObject(mirroredContainer, parentItem)
     }
 
-    // The style's mnemonic Shortcut among the control's resources.
+    // The style's mnemonic Shortcut, made once the control is first given a sequence
+    // (assigned at the next turn of the event loop) and kept: null while it has had none.
     function shortcutOf(control) {
-        for (let i = 0; i < control.data.length; ++i) {
-            const object = control.data[i]
-            if (object && "nativeText" in object && "sequence" in object)
-                return object
-        }
-        return null
+        wait(0)
+        const shortcut = control.__mnemonicShortcut ?? null
+        if (String(control.Tapestra.MnemonicData.sequence) !== "")
+            verify(shortcut, "a control with a mnemonic sequence holds a Shortcut")
+        if (shortcut)
+            verify("nativeText" in shortcut && "sequence" in shortcut, "the mnemonic's object is a Shortcut")
+        return shortcut
     }
 }

@@ -135,9 +135,14 @@ Item {
             const control = create(data.kind, { text: "Open", "icon.name": "document-open",
                                                 display: T.AbstractButton.IconOnly })
             compare(control.Tapestra.MnemonicData.label, kinds[data.kind].push ? "" : "Open")
-            compare(String(shortcutOf(control).sequence), String(control.Tapestra.MnemonicData.sequence))
+            const shortcut = shortcutOf(control)
+            compare(shortcut ? String(shortcut.sequence) : "", String(control.Tapestra.MnemonicData.sequence))
+            compare(!!shortcut, !kinds[data.kind].push, "a Shortcut only for a shown label")
             control.display = T.AbstractButton.TextBesideIcon
             compare(control.Tapestra.MnemonicData.label, "Open")
+            // Made once the label shows and gets its letter.
+            const sequence = assignedSequence(control)
+            compare(String(shortcutOf(control).sequence), sequence)
         }
 
         // The style's Shortcut stands back wherever the text holds an explicit mnemonic
@@ -147,9 +152,9 @@ Item {
                 { tag: "no ampersand", text: "Save", enabled: true },
                 { tag: "before a letter", text: "&Save", enabled: false },
                 { tag: "inside", text: "Sa&ve", enabled: false },
-                { tag: "before a space", text: "& Save", enabled: false },
+                { tag: "before a space", text: "& Save", enabled: false, noLetter: true },
                 { tag: "last character", text: "Save &", enabled: true },
-                { tag: "two ampersands", text: "&&", enabled: true },
+                { tag: "two ampersands", text: "&&", enabled: true, noLetter: true },
                 { tag: "literal ampersand", text: "Tom && Jerry", enabled: true },
                 { tag: "literal then explicit", text: "&&&Save", enabled: false },
                 { tag: "explicit after literal", text: "Tom && &Jerry", enabled: false },
@@ -157,13 +162,19 @@ Item {
             const rows = []
             for (const kind of Object.keys(kinds)) {
                 for (const t of texts)
-                    rows.push({ tag: kind + " " + t.tag, kind: kind, text: t.text, enabled: t.enabled })
+                    rows.push({ tag: kind + " " + t.tag, kind: kind, text: t.text, enabled: t.enabled,
+                                noLetter: !!t.noLetter })
             }
             return rows
         }
         function test_explicitMnemonic(data) {
             const control = create(data.kind, { text: data.text })
-            compare(shortcutOf(control).enabled, data.enabled)
+            // A text with no letter to give makes no Shortcut at all.
+            const shortcut = shortcutOf(control)
+            if (data.noLetter)
+                compare(shortcut, null)
+            else
+                compare(shortcut.enabled, data.enabled)
         }
 
         function test_noText_data() {
@@ -173,6 +184,8 @@ Item {
             const control = create(data.kind)
             compare(control.Tapestra.MnemonicData.label, "")
             compare(String(control.Tapestra.MnemonicData.sequence), "")
+            // Nothing to fire, so nothing made.
+            compare(shortcutOf(control), null)
         }
 
         // Firing the mnemonic performs the control's action: push buttons emit clicked
@@ -233,6 +246,7 @@ Item {
                 else
                     container.visible = active
             }
+            const shortcut = shortcutOf(control)
             setActive(false)
             keySequence(sequence)
             wait(0)
@@ -241,6 +255,7 @@ Item {
 
             setActive(true)
             const again = assignedSequence(control)
+            verify(shortcutOf(control) === shortcut, "the first Shortcut is kept")
             keySequence(again)
             verify(actions > 0, "the mnemonic works again")
         }

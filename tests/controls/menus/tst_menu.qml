@@ -397,9 +397,20 @@ Item {
 
         function test_mnemonicEnabled(data) {
             const item = createTemporaryObject(itemComponent, root, { text: data.text })
-            compare(shortcutOf(item).enabled, data.enabled)
+            const shortcut = shortcutOf(item)
+            compare(shortcut?.enabled ?? false, data.enabled)
             compare(item.Tapestra.MnemonicData.controlType, Tapestra.MnemonicData.MenuItem)
             compare(item.Tapestra.MnemonicData.label, data.text)
+        }
+
+        // An item without a text has nothing to fire and holds no Shortcut; it makes
+        // one once a text gives it a letter.
+        function test_mnemonicShortcutMadeWithText() {
+            const item = createTemporaryObject(itemComponent, root)
+            compare(shortcutOf(item), null)
+            item.text = "Mnemonic"
+            tryVerify(() => String(item.Tapestra.MnemonicData.sequence) !== "", 2000)
+            compare(String(shortcutOf(item).sequence), String(item.Tapestra.MnemonicData.sequence))
         }
 
         function test_mnemonicFires_data() {

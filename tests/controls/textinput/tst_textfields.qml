@@ -230,6 +230,33 @@ TextTestCase {
         verify(!cursor.item)
     }
 
+    // Every field's cursor is made from one component, yet follows its own field.
+    function test_cursorPerControl_data() {
+        return test_cursor_data()
+    }
+    function test_cursorPerControl(data) {
+        const first = create(data.component, { text: "Some words" })
+        const second = create(data.component, { text: "Other words, longer", y: 100 })
+        first.forceActiveFocus()
+        second.forceActiveFocus()
+        const firstCursor = cursorDelegate(first)
+        const secondCursor = cursorDelegate(second)
+        verify(firstCursor && secondCursor)
+        verify(firstCursor !== secondCursor)
+        compare(firstCursor.target, first)
+        compare(secondCursor.target, second)
+        verify(!firstCursor.visible, "the field that lost focus hides its cursor")
+        verify(secondCursor.visible)
+        second.cursorPosition = second.length
+        // Within a pixel: a text area places its cursor item itself as well.
+        verify(Math.abs(secondCursor.x - second.cursorRectangle.x) < 1,
+               secondCursor.x + " at " + second.cursorRectangle.x)
+        verify(secondCursor.x > 0)
+        first.forceActiveFocus()
+        verify(firstCursor.visible)
+        verify(!secondCursor.visible)
+    }
+
     // Characters under a mouse drag on the desktop, whole words in tablet mode.
     function test_mouseSelection_data() {
         return [
