@@ -14,9 +14,14 @@ T.MenuItem {
 
     // Room for what any visible item of the menu shows, so that the texts line up.
     // A combo box switches them off for its delegates.
-    property bool __reserveSpaceForIndicator: (control.menu as Menu)?.__hasIndicators ?? false
-    property bool __reserveSpaceForIcon: (control.menu as Menu)?.__hasIcons ?? false
-    property bool __reserveSpaceForArrow: (control.menu as Menu)?.__hasArrows ?? false
+    // qmllint disable compiler missing-property
+    // Untyped on purpose: a compiled cast to the style's Menu type calls into a null
+    // type when no menu has been made yet in the process (a combo box's delegates, an
+    // item on its own), so these three run in the interpreter.
+    property bool __reserveSpaceForIndicator: control.menu?.__hasIndicators ?? false
+    property bool __reserveSpaceForIcon: control.menu?.__hasIcons ?? false
+    property bool __reserveSpaceForArrow: control.menu?.__hasArrows ?? false
+    // qmllint enable compiler missing-property
 
     // No colour set of its own until it lights up; the list highlight below it
     // is drawn in the Selection colours. Without a set of its own the item shows
