@@ -106,15 +106,9 @@ Impl.StandardRectangle {
         mark.__grown = true
     }
     on__VisualFocusChanged: {
-        if (!indicator.__visualFocus || indicator.__focusRing)
-            return
-        // qmllint disable compiler
-        indicator.__focusRing = Qt.createComponent("org.orvik.tamsel.impl", "FocusRect",
-                                                   Component.PreferSynchronous, indicator).createObject(indicator, {
-            baseRadius: Qt.binding(() => indicator.radius),
-            visible: Qt.binding(() => indicator.__visualFocus)
-        }) as Impl.FocusRect
-        // qmllint enable compiler
+        if (indicator.__visualFocus && !indicator.__focusRing)
+            indicator.__focusRing = Impl.Theme.createFocusRing(indicator, function(): real { return indicator.radius },
+                                                               function(): bool { return indicator.__visualFocus })
     }
 
     // Reads the indicator as its parent, and its control: an inline component made

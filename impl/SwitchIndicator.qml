@@ -138,20 +138,13 @@ Item {
         }
 
         // The focus ring, made the first time the switch has keyboard focus and kept:
-        // few switches ever have focus. From its type, so that no handle holds a
-        // component; a component's createObject has no final form to call.
+        // few switches ever have focus.
         final readonly property bool __visualFocus: indicator.control?.visualFocus ?? false
         final property Impl.FocusRect focusRing: null
         on__VisualFocusChanged: {
-            if (!handle.__visualFocus || handle.focusRing)
-                return
-            // qmllint disable compiler
-            handle.focusRing = Qt.createComponent("org.orvik.tamsel.impl", "FocusRect", Component.PreferSynchronous,
-                                                  handle).createObject(handle, {
-                baseRadius: Qt.binding(() => handle.radius),
-                visible: Qt.binding(() => handle.__visualFocus)
-            }) as Impl.FocusRect
-            // qmllint enable compiler
+            if (handle.__visualFocus && !handle.focusRing)
+                handle.focusRing = Impl.Theme.createFocusRing(handle, function(): real { return handle.radius },
+                                                              function(): bool { return handle.__visualFocus })
         }
 
         Component.onCompleted: handle.loaded = true

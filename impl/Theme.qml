@@ -175,6 +175,21 @@ QtObject {
         }
     }
 
+    // A focus ring for a part that seldom has keyboard focus, made by the part on its
+    // first focus and then kept, with its corner radius and visibility bound.
+    readonly property Component focusRectComponent: Component {
+        Impl.FocusRect {}
+    }
+    // Component's createObject is not final: no typed call. Runs once for a part.
+    // qmllint disable compiler
+    function createFocusRing(owner: Item, radius: var, shown: var): Impl.FocusRect {
+        return theme.focusRectComponent.createObject(owner, {
+            baseRadius: Qt.binding(radius),
+            visible: Qt.binding(shown)
+        }) as Impl.FocusRect
+    }
+    // qmllint enable compiler
+
     // The two rings of FocusRect, made inside it while it shows.
     readonly property Component focusRingComponent: Component {
         Impl.StandardRectangle {
